@@ -1,0 +1,211 @@
+#include "app/CommandLine.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace oy {
+
+namespace {
+
+// Stores a checked value in the options; returns a one-line error, or an empty string.
+using Apply = std::string (*)(std::string_view name, std::string_view value,
+                              CommandLineOptions& options);
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view alias;      // a second spelling, or empty
+    std::string_view valueHint;  // what the value is, for "needs a value (...)"; empty: a flag
+    std::string_view usageArg;   // the value as the usage text shows it
+    std::string_view description;
+    Apply apply;
+};
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+bool IsDecimalDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+std::string ApplySeconds(std::string_view name, std::string_view value,
+                         CommandLineOptions& options) {
+    double seconds = 0;
+    const char* end = value.data() + value.size();
+    // from_chars accepts "inf" and "nan" and reports "1e999" as out of range; a leading '-' is
+    // refused even for "-0" so that every accepted text reads as a time.
+    const auto [ptr, ec] = std::from_chars(value.data(), end, seconds);
+    if (value.empty() || value.front() == '-' || ec != std::errc() || ptr != end ||
+        !std::isfinite(seconds)) {
+        return std::string(name) + " takes a number of seconds >= 0, not " + Quoted(value);
+    }
+    options.seconds = seconds;
+    return {};
+}
+
+std::string ApplySeed(std::string_view name, std::string_view value, CommandLineOptions& options) {
+    std::uint32_t seed = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, seed);
+    if (!IsDecimalDigits(value) || ec != std::errc() || ptr != end) {
+        return std::string(name) + " takes a whole number from 0 to 4294967295, not " +
+               Quoted(value);
+    }
+    options.seed = seed;
+    return {};
+}
+
+std::string ApplyDumpState(std::string_view name, std::string_view value,
+                           CommandLineOptions& options) {
+    constexpr std::string_view kSuffix = ".json";
+    if (value.size() <= kSuffix.size() || !value.ends_with(kSuffix)) {
+        return std::string(name) + " takes a file name ending in .json, not " + Quoted(value);
+    }
+    options.dumpStatePath = std::string(value);
+    return {};
+}
+
+constexpr std::size_t kOptionCount = 9;
+
+const std::array<OptionSpec, kOptionCount>& Options() {
+    static const std::array<OptionSpec, kOptionCount> kOptions{{
+        {"--headless", "", "", "", "no window, no sound, as fast as the processor allows",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--scene", "", "a scene name", "NAME", "start in this scene instead of \"Main\"",
+         [](std::string_view, std::string_view v, CommandLineOptions& o) {
+             o.scene = std::string(v);
+             return std::string();
+         }},
+        {"--seconds", "", "a number of seconds", "N", "how much simulated time to run",
+         ApplySeconds},
+        {"--store", "", "a settings file path", "PATH", "settings file to use",
+         [](std::string_view, std::string_view v, CommandLineOptions& o) {
+             o.storePath = std::string(v);
+             return std::string();
+         }},
+        {"--log", "", "", "", "print every system-log line to standard output as it is written",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.printLog = true;
+             return std::string();
+         }},
+        {"--script", "", "an input script file", "FILE",
+         "a timeline of inputs: press/release a control by its path, hold or release a key, "
+         "set a slider, take a screenshot",
+         [](std::string_view, std::string_view v, CommandLineOptions& o) {
+             o.scriptPath = std::string(v);
+             return std::string();
+         }},
+        {"--dump-state", "", "a file name ending in .json", "FILE.json",
+         "at exit, the blackboard and build progress as JSON", ApplyDumpState},
+        {"--seed", "", "a whole number", "N", "random numbers, for identical runs", ApplySeed},
+        {"--help", "-h", "", "", "show this list and exit",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.showHelp = true;
+             return std::string();
+         }},
+    }};
+    return kOptions;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : Options()) {
+        if (spec.name == name || (!spec.alias.empty() && spec.alias == name)) return &spec;
+    }
+    return nullptr;
+}
+
+CommandLineResult Fail(std::string error) {
+    CommandLineResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    std::array<bool, kOptionCount> seen{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg.empty() || arg.front() != '-' || arg == "-") {
+            return Fail("unexpected argument " + Quoted(arg) +
+                        " (every argument is an option starting with --; see --help)");
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const OptionSpec* spec = FindOption(name);
+        if (spec == nullptr) return Fail("unknown option " + Quoted(name) + " (see --help)");
+
+        const auto index = static_cast<std::size_t>(spec - Options().data());
+        if (seen[index]) return Fail(std::string(spec->name) + " is given twice; give it once");
+        seen[index] = true;
+
+        std::string_view value;
+        if (spec->valueHint.empty()) {
+            if (equals != std::string_view::npos) {
+                return Fail(std::string(name) + " takes no value, not " +
+                            Quoted(arg.substr(equals + 1)));
+            }
+        } else if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
+            // A following "--option" is taken as a forgotten value, not as the value itself.
+            value = args[++i];
+        } else {
+            return Fail(std::string(name) + " needs a value (" + std::string(spec->valueHint) +
+                        ")");
+        }
+        if (!spec->valueHint.empty() && value.empty()) {
+            return Fail(std::string(name) + " needs a value (" + std::string(spec->valueHint) +
+                        ")");
+        }
+        std::string error = spec->apply(name, value, result.options);
+        if (!error.empty()) return Fail(std::move(error));
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string UsageText() {
+    constexpr std::size_t kColumn = 34;
+    constexpr std::size_t kWidth = 100;
+    std::string text =
+        "usage: orbitalyard [options]\n"
+        "  with no options, the game in a window, starting at \"Main\"\n";
+    for (const OptionSpec& spec : Options()) {
+        std::string left = "  ";
+        if (!spec.alias.empty()) left += std::string(spec.alias) + ", ";
+        left += spec.name;
+        if (!spec.usageArg.empty()) left += " " + std::string(spec.usageArg);
+        if (left.size() + 2 > kColumn) {
+            text += left + "\n";
+            left.clear();
+        }
+        left.resize(kColumn, ' ');
+        // Long descriptions wrap under their own column, as in the project's documentation.
+        std::string_view rest = spec.description;
+        while (!rest.empty()) {
+            std::size_t cut = rest.size();
+            if (kColumn + cut > kWidth) {
+                cut = rest.rfind(' ', kWidth - kColumn);
+                if (cut == std::string_view::npos) cut = rest.size();
+            }
+            text += left + std::string(rest.substr(0, cut)) + "\n";
+            rest.remove_prefix(std::min(rest.size(), cut + 1));
+            left.assign(kColumn, ' ');
+        }
+    }
+    return text;
+}
+
+}  // namespace oy

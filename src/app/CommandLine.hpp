@@ -1,0 +1,40 @@
+#pragma once
+// The program's command line: turns the arguments after argv[0] into options, or into a one-line
+// error that names the bad argument and what would be accepted instead. A pure parser: it opens
+// no file and checks no scene name; main() prints "orbitalyard: <error>" and the usage text to
+// standard error and exits with status 2, before anything touches the settings store.
+//
+// Every option with a value takes it as "--opt value" or "--opt=value"; each option may be given
+// once. Times are seconds of simulated time.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oy {
+
+struct CommandLineOptions {
+    bool headless = false;
+    std::string scene;              // empty: start at "Main"
+    std::optional<double> seconds;  // simulated seconds to run; none: until the player quits
+    std::string storePath;          // empty: settings.json in the user's data folder
+    bool printLog = false;          // echo every system-log line to standard output
+    std::string scriptPath;         // input timeline to play (see InputScript)
+    std::string dumpStatePath;      // JSON written at exit
+    std::optional<std::uint32_t> seed;
+    bool showHelp = false;
+};
+
+struct CommandLineResult {
+    bool ok = false;
+    CommandLineOptions options;
+    std::string error;  // one line, no trailing newline; empty when ok
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The option list for --help and for bad arguments; ends with a newline.
+std::string UsageText();
+
+}  // namespace oy

@@ -1,0 +1,35 @@
+#pragma once
+// What the game asks of the application around it: the frame rate to aim for, whether the
+// screen may sleep, quitting, and opening a web page in the system browser. The loop and the
+// window backend read the requests; headless runs and tests just record them.
+
+#include <string>
+#include <string_view>
+
+namespace oy {
+
+class AppServices {
+public:
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    // Never let the screen sleep while the game runs (true), or let the system decide.
+    static void SetKeepScreenAwake(bool awake);
+    static bool KeepScreenAwake();
+
+    static void Quit();
+    static bool QuitRequested();
+
+    // Opens an http(s) address in the system browser through the window backend; never through
+    // a shell. Other schemes are refused with a debug-log line. Headless it is only recorded.
+    static void OpenUrl(std::string_view url);
+    static const std::string& LastOpenedUrl();
+
+    // The window backend installs the real opener; tests and headless runs keep the recorder.
+    using UrlOpener = bool (*)(const std::string& url);
+    static void SetUrlOpener(UrlOpener opener);
+
+    // Back to the start-up values (tests).
+    static void Reset();
+};
+
+}  // namespace oy

@@ -1,0 +1,26 @@
+#include "platform/GameLoop.hpp"
+
+#include "platform/SettingsStore.hpp"
+
+namespace oy {
+
+void GameLoop::RunFrame() {
+    ++frames_;
+    if (Scene* scene = director_.Active()) scene->BeginFrame();
+    for (FrameListener* listener : listeners_) listener->BeforeFrame(*this);
+
+    // Input may have changed the scene (a script's step can load one); read it again.
+    if (Scene* scene = director_.Active()) {
+        for (int owed = scene->GetClock().OwedPhysicsTicks(); owed > 0; --owed) {
+            scene->PhysicsTick();
+        }
+        scene->RunDelayedCalls();
+        scene->FrameTick();
+        scene->FlushDestroyed();
+    }
+    director_.ApplyPending();
+    SettingsStore::Shared().SaveIfDirty();
+    for (FrameListener* listener : listeners_) listener->AfterFrame(*this);
+}
+
+}  // namespace oy
