@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunProgram.hpp"
+
+namespace oy {
+namespace {
+
+using test::RunProgram;
+using test::TempFolder;
+
+const std::string kProgram = ORBITALYARD_PATH;
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+TEST(Application, BadArgumentsExitWithOneLineErrorUsageAndWriteNothing) {
+    TempFolder folder;
+    const std::string store = folder / "settings.json";
+    const std::string dump = folder / "state.json";
+    const std::string badScript = folder / "bad.txt";
+    WriteFile(badScript, "0 key W down\n1.0 press\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frob"}, "unknown option '--frob'"},
+        {{"--headless", "--seconds", "x"}, "--seconds takes a number"},
+        {{"--headless"}, "--headless needs --seconds"},
+        {{"--headless", "--seconds", "1", "--scene", "Nowhere"}, "no scene is called 'Nowhere'"},
+        {{"--headless", "--seconds", "1", "--script", badScript}, "bad.txt:2:"},
+        {{"--headless", "--seconds", "1", "--script", folder / "missing.txt"}, "missing.txt"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--store", store, "--dump-state", dump});
+        const test::ProgramRun run = RunProgram(kProgram, args);
+        EXPECT_EQ(run.status, 2) << c.error;
+        const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+        EXPECT_NE(firstLine.find("orbitalyard: "), std::string::npos) << run.err;
+        EXPECT_NE(firstLine.find(c.error), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: orbitalyard"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(store)) << c.error;
+        EXPECT_FALSE(std::filesystem::exists(dump)) << c.error;
+    }
+}
+
+TEST(Application, HeadlessRunDumpsTheStateAfterTheAskedTime) {
+    TempFolder folder;
+    const std::string dump = folder / "state.json";
+    const test::ProgramRun run =
+        RunProgram(kProgram, {"--headless", "--seconds", "2.5", "--seed", "7", "--store",
+                              folder / "settings.json", "--dump-state", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json state = ReadJson(dump);
+    EXPECT_EQ(state["scene"], "Main");
+    EXPECT_DOUBLE_EQ(state["runTime"].get<double>(), 2.5);
+    EXPECT_DOUBLE_EQ(state["sceneTime"].get<double>(), 2.5);
+    EXPECT_TRUE(state["settings"].is_object());
+}
+
+TEST(Application, CorruptStoreIsReportedAndTheBackupIsUsed) {
+    TempFolder folder;
+    const std::string store = folder / "settings.json";
+    WriteFile(store, "{ not json");
+    WriteFile(store + ".bak", R"({"version":1,"values":{"Master_LIVES_Int":{"int":2}}})");
+    const std::string dump = folder / "state.json";
+    const test::ProgramRun run = RunProgram(
+        kProgram, {"--headless", "--seconds", "0.1", "--store", store, "--dump-state", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("settings.json.corrupt"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(store + ".corrupt"));
+    EXPECT_EQ(ReadJson(dump)["settings"]["Master_LIVES_Int"], 2);
+}
+
+TEST(Application, HelpPrintsTheUsageAndSucceeds) {
+    const test::ProgramRun run = RunProgram(kProgram, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("--dump-state"), std::string::npos);
+}
+
+TEST(Application, ScriptedKeysAreAppliedAndUnansweredEventsReported) {
+    TempFolder folder;
+    const std::string script = folder / "input.txt";
+    WriteFile(script, "0.5 key W down\n1.0 click Canvas/Nothing Here\n");
+    const test::ProgramRun run =
+        RunProgram(kProgram, {"--headless", "--seconds", "2", "--store", folder / "s.json",
+                              "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("input script line 2"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("input script line 1"), std::string::npos) << "keys are answered";
+}
+
+}  // namespace
+}  // namespace oy
