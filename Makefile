@@ -10,7 +10,8 @@ ARGS       ?=
 
 # Debian packages the build, the tests and the game need.
 PACKAGES := build-essential cmake pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev \
-            nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core \
+            nlohmann-json3-dev libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-dejavu-core \
             xvfb xauth xdotool
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

@@ -21,6 +21,7 @@ struct OptionSpec {
     std::string_view usageArg;   // the value as the usage text shows it
     std::string_view description;
     Apply apply;
+    bool repeatable = false;  // may be given more than once (--screenshot)
 };
 
 std::string Quoted(std::string_view text) {
@@ -72,7 +73,41 @@ std::string ApplyDumpState(std::string_view name, std::string_view value,
     return {};
 }
 
-constexpr std::size_t kOptionCount = 9;
+std::string ApplyScreenshot(std::string_view name, std::string_view value,
+                            CommandLineOptions& options) {
+    // T:FILE.png; the file name may itself hold colons, the time never does.
+    const std::size_t colon = value.find(':');
+    const std::string_view file = colon == std::string_view::npos ? "" : value.substr(colon + 1);
+    CommandLineOptions time;
+    if (colon == std::string_view::npos || file.size() <= 4 || !file.ends_with(".png") ||
+        !ApplySeconds(name, value.substr(0, colon), time).empty()) {
+        return std::string(name) + " takes TIME:FILE.png (seconds, a colon, a .png file), not " +
+               Quoted(value);
+    }
+    options.screenshots.push_back({*time.seconds, std::string(file)});
+    return {};
+}
+
+std::string ApplySize(std::string_view name, std::string_view value, CommandLineOptions& options) {
+    constexpr int kSmallest = 64, kLargest = 8192;
+    const std::size_t x = value.find('x');
+    int width = 0, height = 0;
+    auto number = [](std::string_view text, int& out) {
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return IsDecimalDigits(text) && ec == std::errc() && ptr == text.data() + text.size();
+    };
+    if (x == std::string_view::npos || !number(value.substr(0, x), width) ||
+        !number(value.substr(x + 1), height) || width < kSmallest || height < kSmallest ||
+        width > kLargest || height > kLargest) {
+        return std::string(name) + " takes WIDTHxHEIGHT in pixels, each 64 to 8192, not " +
+               Quoted(value);
+    }
+    options.width = width;
+    options.height = height;
+    return {};
+}
+
+constexpr std::size_t kOptionCount = 13;
 
 const std::array<OptionSpec, kOptionCount>& Options() {
     static const std::array<OptionSpec, kOptionCount> kOptions{{
@@ -107,6 +142,23 @@ const std::array<OptionSpec, kOptionCount>& Options() {
          }},
         {"--dump-state", "", "a file name ending in .json", "FILE.json",
          "at exit, the blackboard and build progress as JSON", ApplyDumpState},
+        {"--record", "", "a file to write the inputs to", "FILE",
+         "write the inputs of this run as such a script (replay)",
+         [](std::string_view, std::string_view v, CommandLineOptions& o) {
+             o.recordPath = std::string(v);
+             return std::string();
+         }},
+        {"--screenshot", "", "TIME:FILE.png", "T:FILE.png",
+         "draw the frame at simulated time T to a PNG (may be given several times)",
+         ApplyScreenshot, true},
+        {"--size", "", "WIDTHxHEIGHT", "WxH",
+         "picture size of screenshots, and the window's first size (1280x720)", ApplySize},
+        {"--list-controls", "", "", "",
+         "print the scene path of every control of the starting scene and exit",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.listControls = true;
+             return std::string();
+         }},
         {"--seed", "", "a whole number", "N", "random numbers, for identical runs", ApplySeed},
         {"--help", "-h", "", "", "show this list and exit",
          [](std::string_view, std::string_view, CommandLineOptions& o) {
@@ -147,7 +199,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (spec == nullptr) return Fail("unknown option " + Quoted(name) + " (see --help)");
 
         const auto index = static_cast<std::size_t>(spec - Options().data());
-        if (seen[index]) return Fail(std::string(spec->name) + " is given twice; give it once");
+        if (seen[index] && !spec->repeatable) return Fail(std::string(spec->name) + " is given twice; give it once");
         seen[index] = true;
 
         std::string_view value;

@@ -5,7 +5,7 @@
 // standard error and exits with status 2, before anything touches the settings store.
 //
 // Every option with a value takes it as "--opt value" or "--opt=value"; each option may be given
-// once. Times are seconds of simulated time.
+// once, but --screenshot, which may be given for several frames. Times are seconds of simulated time.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,14 @@ struct CommandLineOptions {
     std::string dumpStatePath;      // JSON written at exit
     std::optional<std::uint32_t> seed;
     bool showHelp = false;
+    std::string recordPath;  // write this run's inputs as an input script
+    struct Screenshot {
+        double time;  // simulated seconds since the run began
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;
+    int width = 1280, height = 720;  // screenshot size and the window's first size
+    bool listControls = false;
 };
 
 struct CommandLineResult {

@@ -116,25 +116,44 @@ void PhysicsBody::SetFixedRotation(bool fixed) {
 void PhysicsBody::AddForce(Vec2 force) { body_->ApplyForceToCenter({force.x, force.y}, true); }
 
 void PhysicsBody::AddRelativeForce(Vec2 force) {
+    TakeHandMove();
     body_->ApplyForceToCenter(body_->GetWorldVector({force.x, force.y}), true);
 }
 
 void PhysicsBody::AddTorque(float torque) { body_->ApplyTorque(torque, true); }
 
-float PhysicsBody::Rotation() const { return NormalizeDegrees(body_->GetAngle() * kRadToDeg); }
+bool PhysicsBody::MovedByHand() const { return Owner().transform.Version() != syncedVersion_; }
+
+void PhysicsBody::TakeHandMove() {
+    const Transform& transform = Owner().transform;
+    const unsigned long version = transform.Version();
+    if (version == syncedVersion_) return;
+    const Vec3 p = transform.Position();
+    body_->SetTransform({p.x, p.y}, transform.EulerAngles().z * kDegToRad);
+    syncedVersion_ = version;
+}
+
+float PhysicsBody::Rotation() const {
+    if (MovedByHand()) return Owner().transform.Angle();
+    return NormalizeDegrees(body_->GetAngle() * kRadToDeg);
+}
 
 void PhysicsBody::SetRotation(float degrees) {
-    body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
-    Owner().transform.SetAngle(NormalizeDegrees(degrees));
+    TakeHandMove();
+    const float angle = NormalizeDegrees(degrees);
+    body_->SetTransform(body_->GetPosition(), angle * kDegToRad);
+    Owner().transform.SetAngle(angle);
     syncedVersion_ = Owner().transform.Version();
 }
 
 Vec2 PhysicsBody::Position() const {
+    if (MovedByHand()) return Owner().transform.Position().XY();
     const b2Vec2 p = body_->GetPosition();
     return {p.x, p.y};
 }
 
 void PhysicsBody::SetPosition(Vec2 position) {
+    TakeHandMove();
     body_->SetTransform({position.x, position.y}, body_->GetAngle());
     const Vec3 old = Owner().transform.Position();
     Owner().transform.SetPosition({position.x, position.y, old.z});

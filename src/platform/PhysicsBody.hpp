@@ -6,7 +6,9 @@
 //
 // The object's transform stays the truth scripts read: after every physics step the body's pose
 // is written to it, and a transform moved by hand moves the body at the next step (keeping its
-// velocity). Shapes on the object and on descendants without a body of their own belong to it.
+// velocity); until then Position(), Rotation(), the turns and the own-axis forces already go by
+// the moved transform. Shapes on the object and on descendants without a body of their own
+// belong to it.
 
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -65,6 +67,10 @@ private:
     friend class PhysicsWorld;
     PhysicsWorld& World() const;
     void ApplyMass();
+    // The transform was moved by hand since Box2D last had its pose; TakeHandMove gives Box2D
+    // that pose now (a turn, a placement or a force along the own axes in the same tick needs it).
+    bool MovedByHand() const;
+    void TakeHandMove();
 
     BodyType type_;
     float mass_ = 1;

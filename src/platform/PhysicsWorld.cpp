@@ -28,14 +28,23 @@ bool Near(Vec3 a, Vec3 b) {
            std::fabs(a.z - b.z) < 1e-3f;
 }
 
-// A shape's pose relative to the object of the body it hangs on: x, y and the angle z.
+// The PhysicsBody that owns a Box2D body (null for a shape's own still body).
+PhysicsBody* OwnerOf(b2Body* body) {
+    return reinterpret_cast<PhysicsBody*>(body->GetUserData().pointer);
+}
+
+// A shape's pose relative to the object of the body it hangs on: x, y and the angle z. Composed
+// from the local poses in between, as the transforms compose them, and not from the difference
+// of two world positions: far from the origin (the moon at 10000) that difference has lost its
+// last digits and would differ from tick to tick, rebuilding the shape every tick.
 Vec3 RelativePose(const SceneObject& shapeObject, const SceneObject& bodyObject) {
-    if (&shapeObject == &bodyObject) return {};
-    const Vec3 p = bodyObject.transform.Position();
-    const Vec3 q = shapeObject.transform.Position();
-    const float a = bodyObject.transform.EulerAngles().z;
-    const Vec2 d = Rotate({q.x - p.x, q.y - p.y}, -a);
-    return {d.x, d.y, shapeObject.transform.EulerAngles().z - a};
+    const SceneObject* parent = shapeObject.transform.Parent();
+    if (&shapeObject == &bodyObject || parent == nullptr) return {};
+    const Vec3 above = RelativePose(*parent, bodyObject);
+    const Vec3 scale = parent->transform.LossyScale();
+    const Vec3 local = shapeObject.transform.LocalPosition();
+    const Vec2 d = Rotate({local.x * scale.x, local.y * scale.y}, above.z);
+    return {above.x + d.x, above.y + d.y, above.z + shapeObject.transform.LocalEulerAngles().z};
 }
 
 }  // namespace
@@ -102,23 +111,26 @@ void PhysicsWorld::ShapeDestroying(Shape& shape) {
         }
         touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(i));
         const Shape* partner = pair.a == &shape ? pair.b : pair.a;
-        if (!partner->Owner().IsDestroyPending()) Notify(partner->Owner().Handle(), self, false);
+        Notify(partner->Owner().Handle(), self, false);
     }
 }
 
 void PhysicsWorld::DropFixture(Shape& shape) {
     if (!shape.fixture_) return;
     shape.nativeBody_->DestroyFixture(shape.fixture_);
-    if (shape.body_ && shape.body_->body_ == shape.nativeBody_) shape.body_->massDirty_ = true;
+    // The body it hung on, which need not be the one it belongs to now (it was moved to another).
+    if (PhysicsBody* owner = OwnerOf(shape.nativeBody_)) owner->massDirty_ = true;
     shape.fixture_ = nullptr;
     shape.nativeBody_ = nullptr;
 }
 
 void PhysicsWorld::BuildFixture(Shape& shape, b2Body* target, Vec3 relative, Vec3 scale) {
+    // The offset is a point in the object's own space: a mirrored object mirrors it, as it
+    // mirrors its children. Sizes take the scale's magnitude.
     const Vec2 s{std::fabs(scale.x), std::fabs(scale.y)};
     const Vec2 center =
-        Vec2{relative.x, relative.y} + Rotate({shape.offset_.x * s.x, shape.offset_.y * s.y},
-                                              relative.z);
+        Vec2{relative.x, relative.y} +
+        Rotate({shape.offset_.x * scale.x, shape.offset_.y * scale.y}, relative.z);
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
@@ -143,7 +155,7 @@ void PhysicsWorld::BuildFixture(Shape& shape, b2Body* target, Vec3 relative, Vec
     shape.builtRelative_ = relative;
     shape.builtScale_ = scale;
     shape.rebuild_ = false;
-    if (shape.body_ && shape.body_->body_ == target) shape.body_->massDirty_ = true;
+    if (PhysicsBody* owner = OwnerOf(target)) owner->massDirty_ = true;
 }
 
 void PhysicsWorld::SyncBodies() {
@@ -151,19 +163,21 @@ void PhysicsWorld::SyncBodies() {
         const SceneObject& object = body->Owner();
         const bool active = object.IsActive() && !object.IsDestroyPending();
         if (body->body_->IsEnabled() != active) body->body_->SetEnabled(active);
-        const unsigned long version = object.transform.Version();
-        if (version == body->syncedVersion_) continue;
         // Moved by hand (or with a parent): teleport the body, keeping its velocity.
-        const Vec3 p = object.transform.Position();
-        body->body_->SetTransform({p.x, p.y}, object.transform.EulerAngles().z * kDegToRad);
-        body->syncedVersion_ = version;
+        body->TakeHandMove();
     }
 }
 
 void PhysicsWorld::SyncShapes() {
     for (Shape* shape : shapes_) {
         SceneObject& object = shape->Owner();
-        if (structureDirty_) shape->body_ = object.GetInParents<PhysicsBody>();
+        // A body added or removed anywhere, or this object moved (which a new parent also
+        // counts as): look for the body it belongs to again.
+        const unsigned long version = object.transform.Version();
+        if (structureDirty_ || version != shape->seenVersion_) {
+            shape->body_ = object.GetInParents<PhysicsBody>();
+            shape->seenVersion_ = version;
+        }
         if (!shape->enabled_ || !object.IsActive() || object.IsDestroyPending()) {
             DropFixture(*shape);
             continue;
@@ -187,10 +201,10 @@ void PhysicsWorld::SyncShapes() {
                 def.position.Set(p.x, p.y);
                 def.angle = angle;
                 shape->stillBody_ = world_->CreateBody(&def);
-            } else if (shape->syncedVersion_ != object.transform.Version()) {
+            } else if (shape->syncedVersion_ != version) {
                 shape->stillBody_->SetTransform({p.x, p.y}, angle);
             }
-            shape->syncedVersion_ = object.transform.Version();
+            shape->syncedVersion_ = version;
             target = shape->stillBody_;
         }
         const Vec3 scale = object.transform.LossyScale();
@@ -232,9 +246,13 @@ void PhysicsWorld::QueryStillTrigger(Shape& trigger) {
             const b2Body* other = fixture->GetBody();
             const b2Fixture* own = trigger->fixture_;
             if (other == own->GetBody() || other->GetType() == b2_dynamicBody) return true;
+            // Each bodiless shape stands on a Box2D body of its own, so two shapes of one
+            // object meet here; like the shapes of one body, they never touch each other.
+            Shape* partner = ShapeOf(fixture);
+            if (&partner->Owner() == &trigger->Owner()) return true;
             if (b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0,
                               own->GetBody()->GetTransform(), other->GetTransform())) {
-                world->current_.push_back(MakePair(trigger, ShapeOf(fixture)));
+                world->current_.push_back(MakePair(trigger, partner));
             }
             return true;
         }
@@ -295,6 +313,9 @@ void PhysicsWorld::Notify(ObjectHandle target, ObjectHandle other, bool begin) {
     SceneObject* receiver = target.Get();
     SceneObject* partner = other.Get();
     if (!receiver || !partner) return;
+    // Destroying calls no step of the destroyed object's scripts: whether its shapes leave in the
+    // step after Destroy() or when the object goes at the end of the tick, only partners hear it.
+    if (!begin && receiver->IsDestroyPending()) return;
     // Index loop: a contact step may add components to its object.
     for (std::size_t i = 0; i < receiver->Components().size(); ++i) {
         auto* script = dynamic_cast<Script*>(receiver->Components()[i].get());

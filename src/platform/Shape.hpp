@@ -8,8 +8,10 @@
 // while it is enabled and its object is active.
 //
 // Contacts: the scripts of both objects hear OnTriggerContact when a trigger begins to touch
-// another shape, and OnTriggerLeave when it stops (or when either shape is disabled, deactivated
-// or destroyed). Two solid shapes only collide; they report nothing.
+// another object's shape, and OnTriggerLeave when it stops (or when either shape is disabled,
+// deactivated or destroyed; the destroyed object's own scripts hear nothing, since destruction
+// calls no step). Two solid shapes only collide; they report nothing. The shapes of one object
+// never touch each other.
 
 #include <cstdint>
 
@@ -72,6 +74,7 @@ private:
     b2Body* nativeBody_ = nullptr;
     b2Body* stillBody_ = nullptr;       // own static body while no PhysicsBody is above
     unsigned long syncedVersion_ = 0;   // for the still body: the transform version in Box2D
+    unsigned long seenVersion_ = 0;     // the transform version when body_ was looked up
     PhysicsBody* body_ = nullptr;
     Vec3 builtRelative_;  // pose relative to the body's object (x, y, angle)
     Vec3 builtScale_;

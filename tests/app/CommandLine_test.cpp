@@ -18,7 +18,9 @@ std::string Describe(const CommandLineOptions& o) {
         << "' seconds=" << (o.seconds ? std::to_string(*o.seconds) : "none") << " store='"
         << o.storePath << "' log=" << o.printLog << " script='" << o.scriptPath << "' dump='"
         << o.dumpStatePath << "' seed=" << (o.seed ? std::to_string(*o.seed) : "none")
-        << " help=" << o.showHelp;
+        << " help=" << o.showHelp << " record='" << o.recordPath << "' size=" << o.width << "x"
+        << o.height << " list=" << o.listControls << " shots=";
+    for (const auto& shot : o.screenshots) out << shot.time << ":" << shot.file << ";";
     return out.str();
 }
 
@@ -69,6 +71,16 @@ TEST(CommandLine, GoodCommandLinesGiveTheirOptions) {
         {{"--scene=Odd=Name"}, With([](auto& o) { o.scene = "Odd=Name"; })},
         {{"--store", "-dash.json"}, With([](auto& o) { o.storePath = "-dash.json"; })},
         {{"-h"}, With([](auto& o) { o.showHelp = true; })},
+        // Screenshots may be asked for several frames; file names may hold colons.
+        {{"--screenshot", "0:pad.png", "--screenshot=12.5:/tmp/a:b.png"}, With([](auto& o) {
+             o.screenshots = {{0, "pad.png"}, {12.5, "/tmp/a:b.png"}};
+         })},
+        {{"--size", "2400x1080", "--record", "run.txt", "--list-controls"}, With([](auto& o) {
+             o.width = 2400;
+             o.height = 1080;
+             o.recordPath = "run.txt";
+             o.listControls = true;
+         })},
         {{"--scene", "Training", "--help"}, With([](auto& o) {
              o.scene = "Training";
              o.showHelp = true;
@@ -130,6 +142,18 @@ TEST(CommandLine, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--log", "--headless", "--log"}, "--log is given twice"},
         {{"--scene=Game", "--scene", "Game"}, "--scene is given twice"},
         {{"-h", "--help"}, "--help is given twice"},
+        {{"--screenshot", "pad.png"}, "--screenshot takes TIME:FILE.png"},
+        {{"--screenshot", "1:pad.jpg"}, "not '1:pad.jpg'"},
+        {{"--screenshot", "-1:pad.png"}, "not '-1:pad.png'"},
+        {{"--screenshot", "x:pad.png"}, "not 'x:pad.png'"},
+        {{"--screenshot", "2:.png"}, "not '2:.png'"},
+        {{"--size", "1280"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "1280x"}, "not '1280x'"},
+        {{"--size", "10x10"}, "not '10x10'"},
+        {{"--size", "99999x720"}, "not '99999x720'"},
+        {{"--size", "-1280x720"}, "not '-1280x720'"},
+        {{"--size", "1280x720", "--size", "800x600"}, "--size is given twice"},
+        {{"--list-controls=yes"}, "--list-controls takes no value"},
     };
     for (const Case& c : cases) {
         const CommandLineResult result = ParseCommandLine(c.args);
@@ -144,6 +168,7 @@ TEST(CommandLine, EqualsFormGivesTheSameOptionsAsSeparateValue) {
     const std::vector<std::pair<std::string, std::string>> valued = {
         {"--scene", "Training"},    {"--seconds", "0.25"},      {"--store", "/tmp/a b.json"},
         {"--script", "inputs.txt"}, {"--dump-state", "s.json"}, {"--seed", "123"},
+        {"--screenshot", "3:a.png"}, {"--size", "800x600"},      {"--record", "r.txt"},
     };
     for (const auto& [option, value] : valued) {
         const CommandLineResult separate = ParseCommandLine({option, value});
@@ -169,9 +194,9 @@ TEST(CommandLine, UsageListsEveryAcceptedOptionAndNoOther) {
             if (word.size() > 1 && word[0] == '-') listed.insert(word);
         }
     }
-    const std::set<std::string> expected = {"--headless", "--scene",  "--seconds",    "--store",
-                                            "--log",      "--script", "--dump-state", "--seed",
-                                            "--help",     "-h"};
+    const std::set<std::string> expected = {
+        "--headless", "--scene", "--seconds",    "--store",      "--log",  "--script", "--record",
+        "--screenshot", "--size", "--list-controls", "--dump-state", "--seed", "--help", "-h"};
     EXPECT_EQ(listed, expected) << usage;
     for (const std::string& option : listed) {
         const CommandLineResult result = ParseCommandLine({option});
