@@ -38,7 +38,13 @@ std::string_view NextToken(std::string_view& rest) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Built by appending: GCC 12 misreads the operator+ chain here as an overlapping copy.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
 }
 
 // The key's name as the format writes it, or empty when it names no key we read.
@@ -240,11 +246,11 @@ InputScriptParse LoadInputScript(const std::string& path) {
 }
 
 std::string FormatInputEvent(const InputEvent& event) {
-    std::string line =
-        ShortestText(event.time) + " " + std::string(ActionName(event.action)) + " " + event.target;
+    std::string line = ShortestText(event.time);
+    line.append(" ").append(ActionName(event.action)).append(" ").append(event.target);
     if (event.action == InputAction::KeyDown) line += " down";
     if (event.action == InputAction::KeyUp) line += " up";
-    if (event.action == InputAction::Slider) line += " " + ShortestText(event.value);
+    if (event.action == InputAction::Slider) line.append(" ").append(ShortestText(event.value));
     return line;
 }
 

@@ -53,10 +53,11 @@ PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(kDefaultGravity.x, kDefaultGravity.y))) {
     bodies_.reserve(128);
     shapes_.reserve(256);
-    touching_.reserve(64);
-    current_.reserve(64);
-    events_.reserve(64);
-    delivering_.reserve(64);
+    // Room for a busy scene's contacts from the start, so a running game does not grow them.
+    touching_.reserve(256);
+    current_.reserve(256);
+    events_.reserve(128);
+    delivering_.reserve(128);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -171,12 +172,12 @@ void PhysicsWorld::SyncBodies() {
 void PhysicsWorld::SyncShapes() {
     for (Shape* shape : shapes_) {
         SceneObject& object = shape->Owner();
-        // A body added or removed anywhere, or this object moved (which a new parent also
-        // counts as): look for the body it belongs to again.
+        // A body added or removed anywhere, or any object given a new parent: look for the body
+        // this shape belongs to again.
         const unsigned long version = object.transform.Version();
-        if (structureDirty_ || version != shape->seenVersion_) {
+        if (structureDirty_ || shape->seenHierarchy_ != Transform::HierarchyVersion()) {
             shape->body_ = object.GetInParents<PhysicsBody>();
-            shape->seenVersion_ = version;
+            shape->seenHierarchy_ = Transform::HierarchyVersion();
         }
         if (!shape->enabled_ || !object.IsActive() || object.IsDestroyPending()) {
             DropFixture(*shape);
@@ -226,8 +227,9 @@ void PhysicsWorld::WriteBack() {
         const b2Vec2 p = body->body_->GetPosition();
         const float angle = NormalizeDegrees(body->body_->GetAngle() * kRadToDeg);
         const Vec3 old = transform.Position();
-        if (old.x != p.x || old.y != p.y) transform.SetPosition({p.x, p.y, old.z});
-        if (transform.Angle() != angle) transform.SetAngle(angle);
+        if (old.x != p.x || old.y != p.y || transform.Angle() != angle) {
+            transform.SetPose({p.x, p.y, old.z}, angle);
+        }
         body->syncedVersion_ = transform.Version();
     }
 }

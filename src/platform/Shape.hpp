@@ -74,7 +74,7 @@ private:
     b2Body* nativeBody_ = nullptr;
     b2Body* stillBody_ = nullptr;       // own static body while no PhysicsBody is above
     unsigned long syncedVersion_ = 0;   // for the still body: the transform version in Box2D
-    unsigned long seenVersion_ = 0;     // the transform version when body_ was looked up
+    unsigned long seenHierarchy_ = 0;   // Transform::HierarchyVersion() when body_ was looked up
     PhysicsBody* body_ = nullptr;
     Vec3 builtRelative_;  // pose relative to the body's object (x, y, angle)
     Vec3 builtScale_;

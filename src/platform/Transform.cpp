@@ -8,7 +8,10 @@ namespace oy {
 namespace {
 // Every recomputed world pose gets a new number, so a moved ancestor changes a child's Version().
 unsigned long g_poseCounter = 0;
+unsigned long g_hierarchyCounter = 0;
 }  // namespace
+
+unsigned long Transform::HierarchyVersion() { return g_hierarchyCounter; }
 
 const Transform::WorldPose& Transform::World() const {
     if (!dirty_) return world_;
@@ -79,6 +82,18 @@ void Transform::SetEulerAngles(Vec3 degrees) {
     SetLocalEulerAngles(parent_ ? degrees - parent_->transform.World().euler : degrees);
 }
 
+void Transform::SetPose(Vec3 position, float angle) {
+    if (parent_ == nullptr) {
+        // A root's local pose is its world pose: one change, one recompute.
+        localPosition_ = position;
+        localEuler_.z = angle;
+        MarkDirty();
+        return;
+    }
+    SetPosition(position);
+    SetAngle(angle);
+}
+
 void Transform::SetAngle(float degrees) {
     Vec3 euler = EulerAngles();
     euler.z = degrees;
@@ -130,6 +145,7 @@ void Transform::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->transform.children_, &owner_);
     parent_ = parent;
     if (parent_) parent_->transform.children_.push_back(&owner_);
+    ++g_hierarchyCounter;
     dirty_ = false;  // force the walk below to reach every descendant
     MarkDirty();
     if (keepWorldPose) {

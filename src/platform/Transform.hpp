@@ -48,6 +48,9 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale);
 
+    // World position and angle about the screen axis at once (the physics' write-back).
+    void SetPose(Vec3 position, float angle);
+
     // Moves by a distance along the world axes, or along the object's own (turned) axes.
     void Translate(Vec3 delta, Space space = Space::Self);
     // Turns about the screen axis, counter-clockwise for positive degrees.
@@ -63,6 +66,8 @@ public:
     // Counts every change of this transform or an ancestor's; the physics compares it to know
     // whether an object was moved by hand.
     unsigned long Version() const { return World().version; }
+    // Counts every change of any object's parent, anywhere.
+    static unsigned long HierarchyVersion();
 
 private:
     struct WorldPose {
@@ -84,7 +89,6 @@ private:
 
     mutable WorldPose world_;
     mutable bool dirty_ = true;
-    unsigned long changes_ = 0;
 };
 
 }  // namespace oy
