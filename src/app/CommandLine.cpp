@@ -14,7 +14,7 @@ namespace {
 using Apply = std::string (*)(std::string_view name, std::string_view value,
                               CommandLineOptions& options);
 
-struct OptionSpec {
+struct OptionInfo {
     std::string_view name;
     std::string_view alias;      // a second spelling, or empty
     std::string_view valueHint;  // what the value is, for "needs a value (...)"; empty: a flag
@@ -109,8 +109,8 @@ std::string ApplySize(std::string_view name, std::string_view value, CommandLine
 
 constexpr std::size_t kOptionCount = 13;
 
-const std::array<OptionSpec, kOptionCount>& Options() {
-    static const std::array<OptionSpec, kOptionCount> kOptions{{
+const std::array<OptionInfo, kOptionCount>& Options() {
+    static const std::array<OptionInfo, kOptionCount> kOptions{{
         {"--headless", "", "", "", "no window, no sound, as fast as the processor allows",
          [](std::string_view, std::string_view, CommandLineOptions& o) {
              o.headless = true;
@@ -169,9 +169,9 @@ const std::array<OptionSpec, kOptionCount>& Options() {
     return kOptions;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : Options()) {
-        if (spec.name == name || (!spec.alias.empty() && spec.alias == name)) return &spec;
+const OptionInfo* FindOption(std::string_view name) {
+    for (const OptionInfo& known : Options()) {
+        if (known.name == name || (!known.alias.empty() && known.alias == name)) return &known;
     }
     return nullptr;
 }
@@ -195,15 +195,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = FindOption(name);
-        if (spec == nullptr) return Fail("unknown option " + Quoted(name) + " (see --help)");
+        const OptionInfo* known = FindOption(name);
+        if (known == nullptr) return Fail("unknown option " + Quoted(name) + " (see --help)");
 
-        const auto index = static_cast<std::size_t>(spec - Options().data());
-        if (seen[index] && !spec->repeatable) return Fail(std::string(spec->name) + " is given twice; give it once");
+        const auto index = static_cast<std::size_t>(known - Options().data());
+        if (seen[index] && !known->repeatable) return Fail(std::string(known->name) + " is given twice; give it once");
         seen[index] = true;
 
         std::string_view value;
-        if (spec->valueHint.empty()) {
+        if (known->valueHint.empty()) {
             if (equals != std::string_view::npos) {
                 return Fail(std::string(name) + " takes no value, not " +
                             Quoted(arg.substr(equals + 1)));
@@ -214,14 +214,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             // A following "--option" is taken as a forgotten value, not as the value itself.
             value = args[++i];
         } else {
-            return Fail(std::string(name) + " needs a value (" + std::string(spec->valueHint) +
+            return Fail(std::string(name) + " needs a value (" + std::string(known->valueHint) +
                         ")");
         }
-        if (!spec->valueHint.empty() && value.empty()) {
-            return Fail(std::string(name) + " needs a value (" + std::string(spec->valueHint) +
+        if (!known->valueHint.empty() && value.empty()) {
+            return Fail(std::string(name) + " needs a value (" + std::string(known->valueHint) +
                         ")");
         }
-        std::string error = spec->apply(name, value, result.options);
+        std::string error = known->apply(name, value, result.options);
         if (!error.empty()) return Fail(std::move(error));
     }
     result.ok = true;
@@ -234,18 +234,18 @@ std::string UsageText() {
     std::string text =
         "usage: orbitalyard [options]\n"
         "  with no options, the game in a window, starting at \"Main\"\n";
-    for (const OptionSpec& spec : Options()) {
+    for (const OptionInfo& known : Options()) {
         std::string left = "  ";
-        if (!spec.alias.empty()) left += std::string(spec.alias) + ", ";
-        left += spec.name;
-        if (!spec.usageArg.empty()) left += " " + std::string(spec.usageArg);
+        if (!known.alias.empty()) left += std::string(known.alias) + ", ";
+        left += known.name;
+        if (!known.usageArg.empty()) left += " " + std::string(known.usageArg);
         if (left.size() + 2 > kColumn) {
             text += left + "\n";
             left.clear();
         }
         left.resize(kColumn, ' ');
         // Long descriptions wrap under their own column, as in the project's documentation.
-        std::string_view rest = spec.description;
+        std::string_view rest = known.description;
         while (!rest.empty()) {
             std::size_t cut = rest.size();
             if (kColumn + cut > kWidth) {

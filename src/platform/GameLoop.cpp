@@ -1,6 +1,8 @@
 #include "platform/GameLoop.hpp"
 
 #include "platform/SettingsStore.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace oy {
 
@@ -17,6 +19,12 @@ void GameLoop::RunFrame() {
         scene->RunDelayedCalls();
         scene->FrameTick();
         scene->FlushDestroyed();
+        // Sound moves on in simulated time, so a headless run hears (and decides) the same.
+        AudioMixer& mixer = AudioMixer::Shared();
+        if (const Camera* camera = Camera::Main(*scene)) {
+            mixer.SetListener(camera->Owner().transform.Position().XY());
+        }
+        mixer.Advance(Clock::kFrameDelta);
     }
     director_.ApplyPending();
     SettingsStore::Shared().SaveIfDirty();

@@ -6,7 +6,7 @@
 //   2. the physics ticks the time owes (one or two): scripts' physics step, the physics step,
 //      the trigger contacts it found, deferred destruction;
 //   3. the delayed calls that are due;
-//   4. the frame ticks; 5. deferred destruction;
+//   4. the frame ticks; 5. deferred destruction; sound moves on by the frame's time;
 //   6. a requested scene change; 7. the settings store is saved if it changed;
 //   8. the listeners' AfterFrame (drawing, screenshots).
 // The loop never waits: pacing to real time is the window backend's business.

@@ -1,6 +1,7 @@
 #include "platform/SceneDirector.hpp"
 
 #include "platform/DebugLog.hpp"
+#include "platform/audio/AudioMixer.hpp"
 
 namespace oy {
 
@@ -53,6 +54,8 @@ bool SceneDirector::LoadNow(std::string_view name) {
     pending_.clear();
     // The old scene goes entirely before the new one is built: its handles read empty then.
     active_.reset();
+    // Sounds that belong to no object (one-shots) end with the scene that played them.
+    AudioMixer::Shared().StopAll();
     active_ = std::make_unique<Scene>(entry->name, this);
     {
         Scene::Build build(*active_);

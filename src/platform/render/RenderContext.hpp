@@ -1,0 +1,125 @@
+#pragma once
+// Drawing onto one output: a window's accelerated renderer or a software renderer drawing into
+// a surface (headless screenshots). Everything visible goes through here as textured quads:
+// arts are rasterised into textures once and kept; each quad is turned, scaled and tinted.
+// It counts draw calls so that benchmarks can report them.
+//
+// Pixel coordinates have y down, (0, 0) top left of the output. The interface canvas maps onto
+// the output by CanvasScale(): at least 1280 x 720 logical pixels are visible, the longer side of
+// a wider or taller screen shows more (see CanvasSize()).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.hpp"
+#include "platform/render/Art.hpp"
+#include "platform/render/Color.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace oy {
+
+enum class Blend { Alpha, Additive };
+
+// A texture kept by the context, with the size and placement of what it shows.
+struct Texture {
+    SDL_Texture* native = nullptr;
+    int width = 0, height = 0;
+    float pixelsPerUnit = 1;  // arts: texture pixels per art unit
+    Vec2 min, max;            // arts: the art-space box the texture covers
+};
+
+class RenderContext {
+public:
+    // The renderer stays the caller's and must outlive the context, which owns the textures it
+    // makes. The output size is read from the renderer (SetOutputSize after a resize).
+    explicit RenderContext(SDL_Renderer* renderer);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    SDL_Renderer* Native() const { return renderer_; }
+
+    // Output size in pixels, and the interface canvas on it.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetOutputSize(int width, int height);
+    static constexpr float kDesignWidth = 1280, kDesignHeight = 720;
+    float CanvasScale() const;  // output pixels per logical pixel
+    Vec2 CanvasSize() const;    // logical pixels, at least 1280 x 720
+
+    // The texture of an art, rasterised on first use.
+    const Texture& TextureFor(const ArtRef& art);
+    // The same art for drawing at `screenPixelsPerUnit` output pixels per art unit: the smallest
+    // of its halved copies (made together with the texture) that is still at least that sharp,
+    // so a far-away art is not shrunk by more than half in one filtering step.
+    const Texture& TextureFor(const ArtRef& art, float screenPixelsPerUnit);
+    // A texture of exactly the art's box without a margin, for repeating it (tiled sprites).
+    const Texture& TileTextureFor(const ArtRef& art);
+    // Texture pixels per art unit for an art: its own PixelsPerUnit() if set, otherwise
+    // kDefaultPixelsPerUnit, raised so the longer side has at least kMinArtPixels and lowered
+    // so it has at most kMaxArtPixels. (Interface arts, where a unit is a logical pixel, should
+    // set their own, such as 2.)
+    static constexpr float kDefaultPixelsPerUnit = 64;
+    static constexpr int kMinArtPixels = 64, kMaxArtPixels = 1024;
+    static float ChoosePixelsPerUnit(const Art& art);
+    // A texture made from RGBA pixels (text, generated images); the caller keeps the handle and
+    // gives it back with Release when it is no longer needed.
+    Texture MakeTexture(const std::uint32_t* rgbaPixels, int width, int height);
+    void Release(Texture& texture);
+
+    // Draws a texture (or the rectangle `source` of it, in texture pixels) as a quad centred at
+    // `center`, `size` pixels large, turned `angle` degrees counter-clockwise on screen; the
+    // picture is flipped before it is turned. A quad wholly off the output is left out; one far
+    // larger than the output is cut down to the part that shows. On a software renderer quads
+    // are placed on whole pixels (it would otherwise cut positions towards the top left).
+    struct Quad {
+        Vec2 center;
+        Vec2 size;
+        float angle = 0;
+        Color tint;
+        Blend blend = Blend::Alpha;
+        bool flipX = false, flipY = false;
+        const float* source = nullptr;  // x, y, w, h in texture pixels, or null for all of it
+    };
+    void Draw(const Texture& texture, const Quad& quad);
+    void FillRect(Vec2 topLeft, Vec2 size, Color color);
+    void Clear(Color color);
+
+    // Draw() and FillRect() calls that reached the renderer (Clear and fully culled or
+    // transparent quads do not count).
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+    // Arts rasterised and kept (an art's halved copies count with it; a tile texture counts).
+    std::size_t TextureCount() const { return arts_.size() + tiles_.size(); }
+
+private:
+    struct ArtTextures {
+        ArtRef art;                  // keeps the key alive
+        std::vector<Texture> levels;  // full size first, each next one half as large
+    };
+    Texture Upload(const ArtImage& image);
+    // Turns a quad far larger than the output into the part of it that covers the output (the
+    // software renderer would otherwise scale and turn the whole picture first): a smaller quad
+    // showing a part of the source, or, at extreme zoom, two triangles with exact texture
+    // coordinates.
+    enum class Clip { Nothing, Quad, Geometry };
+    struct Corners {
+        Vec2 position[4];
+        Vec2 uv[4];
+    };
+    Clip ClipToOutput(const Texture& texture, Quad& quad, float* source, Corners& corners) const;
+
+    SDL_Renderer* renderer_;
+    int width_ = 1280, height_ = 720;
+    std::unordered_map<const Art*, ArtTextures> arts_;
+    std::unordered_map<const Art*, std::pair<ArtRef, Texture>> tiles_;
+    int drawCalls_ = 0;
+    bool snapToPixels_ = false;  // a software renderer: quads are placed on whole pixels
+};
+
+}  // namespace oy

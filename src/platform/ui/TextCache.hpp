@@ -1,0 +1,82 @@
+#pragma once
+// A text kept rasterised in a texture: what text labels and button labels draw. The text is
+// laid out and rasterised again only when something that shapes its glyphs changes (the text,
+// size, weight, line alignment, wrap width or the output's pixel scale), never every frame and
+// not for a change of colour, which is a tint. Counters of rasterisations let tests and
+// benchmarks check that.
+//
+// Sizes are logical pixels; glyphs are rasterised at size x CanvasScale output pixels and drawn
+// one texel per output pixel, aligned inside a box and clipped to it.
+//
+// The texture belongs to the output (RenderContext) that drew the text last. Drawing on another
+// output makes a new one there; an old texture is handed back to its output the next time that
+// output draws the interface (UiRenderer calls ReleaseUnused), and dropped if that output is
+// gone by then, so no texture is ever released on an output that no longer exists. (Whether an
+// output still exists is told by a tiny art it was given: the context keeps its arts as long as
+// it lives.)
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/render/Color.hpp"
+#include "platform/render/RenderContext.hpp"
+#include "platform/ui/UiLayout.hpp"
+
+namespace oy {
+
+class UiPainter;
+
+class TextCache {
+public:
+    TextCache() = default;
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    float Size() const { return size_; }
+    void SetSize(float logicalPixels);
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
+    TextAlign Align() const { return align_; }
+    void SetAlign(TextAlign align);
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+
+    // Draws the text inside `box` (logical pixels), aligned by Align() and `valign`, shifted by
+    // `shiftPx` output pixels (a shadow, a pressed look) and clipped to the box.
+    void Draw(UiPainter& painter, const Rect& box, TextVAlign valign, Color tint,
+              Vec2 shiftPx = {});
+
+    // The size of the rasterised block in output pixels (0 before the first draw).
+    int PixelWidth() const { return texture_.width; }
+    int PixelHeight() const { return texture_.height; }
+    // Rasterisations of this text, and of every text since the program started.
+    int RasterCount() const { return rasterCount_; }
+    static long TotalRasterCount();
+
+    // Hands back the textures of texts that were destroyed or moved on from `context`.
+    static void ReleaseUnused(RenderContext& context);
+
+private:
+    void Prepare(RenderContext& context, float scale, int boxWidthPx);
+    void Forget();
+
+    std::string text_;
+    float size_ = 24;
+    bool bold_ = false;
+    TextAlign align_ = TextAlign::Left;
+    bool wrap_ = false;
+    bool dirty_ = true;
+
+    Texture texture_;
+    RenderContext* owner_ = nullptr;
+    std::weak_ptr<const Art> ownerAlive_;  // expires with the owner
+    int rasterPixelSize_ = 0;
+    int rasterWrapWidth_ = 0;
+    int rasterCount_ = 0;
+};
+
+}  // namespace oy

@@ -1,0 +1,122 @@
+#include "platform/ui/UiInput.hpp"
+
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/UiLayout.hpp"
+#include "platform/ui/Widget.hpp"
+
+namespace oy {
+namespace {
+
+template <class T>
+T* ControlAt(Scene& scene, std::string_view path) {
+    SceneObject* object = scene.FindByPath(path);
+    return object ? object->Get<T>() : nullptr;
+}
+
+}  // namespace
+
+bool UiInput::IsCaptured(long pointerId) const {
+    const auto found = captured_.find(pointerId);
+    return found != captured_.end() && found->second;
+}
+
+void UiInput::Handle(Scene& scene, const PointerEvent& event, Vec2 canvasSize) {
+    switch (event.phase) {
+        case PointerPhase::Down: {
+            if (captured_.count(event.id)) End(event.id, event, canvasSize, true);
+            Widget* target = nullptr;
+            Rect targetRect;
+            // Draw order: the last widget under the pointer is the topmost.
+            UiLayout::Walk(
+                scene, canvasSize,
+                [&](Widget& widget, const Rect& rect, const WidgetState& state) {
+                    if (state.inputAllowed && widget.TakesPointers() &&
+                        rect.Contains(event.position)) {
+                        target = &widget;
+                        targetRect = rect;
+                    }
+                },
+                true);
+            if (!target) return;
+            captured_[event.id] = Ref<Widget>(target);
+            target->PointerDown(event.id, event.position, targetRect);
+            return;
+        }
+        case PointerPhase::Move: {
+            const auto found = captured_.find(event.id);
+            if (found == captured_.end()) return;
+            if (Widget* widget = found->second.Get()) {
+                widget->PointerMove(event.id, event.position, widget->RectOf(canvasSize));
+            }
+            return;
+        }
+        case PointerPhase::Up: End(event.id, event, canvasSize, false); return;
+        case PointerPhase::Cancel: End(event.id, event, canvasSize, true); return;
+    }
+}
+
+void UiInput::End(long id, const PointerEvent& event, Vec2 canvasSize, bool cancelled) {
+    const auto found = captured_.find(id);
+    if (found == captured_.end()) return;
+    const Ref<Widget> widget = found->second;
+    captured_.erase(found);
+    if (Widget* w = widget.Get()) w->PointerUp(id, event.position, w->RectOf(canvasSize), cancelled);
+}
+
+void UiInput::CancelAll(Vec2 canvasSize) {
+    while (!captured_.empty()) {
+        PointerEvent event;
+        event.id = captured_.begin()->first;
+        event.phase = PointerPhase::Cancel;
+        End(event.id, event, canvasSize, true);
+    }
+}
+
+bool UiInput::PressControl(Scene& scene, std::string_view path) {
+    Button* button = ControlAt<Button>(scene, path);
+    if (!button) return false;
+    button->Press(kScriptPointer);
+    return true;
+}
+
+bool UiInput::ReleaseControl(Scene& scene, std::string_view path) {
+    Button* button = ControlAt<Button>(scene, path);
+    if (!button) return false;
+    button->Release(kScriptPointer, true);
+    return true;
+}
+
+bool UiInput::ClickControl(Scene& scene, std::string_view path) {
+    Button* button = ControlAt<Button>(scene, path);
+    if (!button) return false;
+    button->Press(kScriptPointer);
+    button->Release(kScriptPointer, true);
+    return true;
+}
+
+bool UiInput::SetSlider(Scene& scene, std::string_view path, float value) {
+    Slider* slider = ControlAt<Slider>(scene, path);
+    if (!slider) return false;
+    if (slider->IsInteractable() && slider->InputAllowedInHierarchy()) slider->SetValue(value);
+    return true;
+}
+
+std::vector<std::string> UiInput::ListControls(const Scene& scene) {
+    std::vector<std::string> controls;
+    for (const auto& object : scene.Objects()) {
+        if (object->IsDestroyPending()) continue;
+        for (const auto& component : object->Components()) {
+            if (dynamic_cast<const Button*>(component.get())) {
+                controls.push_back("button " + object->Path());
+            } else if (dynamic_cast<const Slider*>(component.get())) {
+                controls.push_back("slider " + object->Path());
+            }
+        }
+    }
+    return controls;
+}
+
+}  // namespace oy

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/RenderTestScene.hpp"
+
+namespace oy {
+namespace {
+
+using RenderContextDrawing = test::RenderScene;
+
+TEST(RenderContext, CanvasShowsAtLeastTheDesignSize) {
+    RenderContext context(nullptr);
+    context.SetOutputSize(1280, 720);
+    EXPECT_FLOAT_EQ(context.CanvasScale(), 1);
+    context.SetOutputSize(2400, 1080);  // a wide phone: more room left and right
+    EXPECT_FLOAT_EQ(context.CanvasScale(), 1.5f);
+    EXPECT_FLOAT_EQ(context.CanvasSize().x, 1600);
+    EXPECT_FLOAT_EQ(context.CanvasSize().y, 720);
+    context.SetOutputSize(1024, 768);  // a tablet: more room above and below
+    EXPECT_FLOAT_EQ(context.CanvasScale(), 0.8f);
+    EXPECT_FLOAT_EQ(context.CanvasSize().x, 1280);
+    EXPECT_FLOAT_EQ(context.CanvasSize().y, 960);
+}
+
+TEST(RenderContext, ChoosesTextureResolutionWithinLimits) {
+    Art unit("Unit");
+    unit.Rect({0, 0}, {1, 1}, Color::White());
+    EXPECT_FLOAT_EQ(RenderContext::ChoosePixelsPerUnit(unit), 64);
+    Art rocket("Rocket");
+    rocket.Rect({-0.5f, 0}, {0.5f, 5}, Color::White());
+    EXPECT_FLOAT_EQ(RenderContext::ChoosePixelsPerUnit(rocket), 64);
+    Art sky("Sky");
+    sky.Rect({0, 0}, {3000, 100}, Color::White());
+    EXPECT_LE(3000 * RenderContext::ChoosePixelsPerUnit(sky) + 2, 1024.001f);
+    Art speck("Speck");
+    speck.Circle({0, 0}, 0.1f, Color::White());
+    EXPECT_NEAR(0.2f * RenderContext::ChoosePixelsPerUnit(speck), 64, 1e-3f);
+    Art icon("Icon");
+    icon.Rect({0, 0}, {56, 56}, Color::White()).SetPixelsPerUnit(2);
+    EXPECT_FLOAT_EQ(RenderContext::ChoosePixelsPerUnit(icon), 2);
+}
+
+TEST_F(RenderContextDrawing, TextureOfAnArtCoversItsBox) {
+    auto art = std::make_shared<Art>("Box");
+    art->Rect({-1, 0}, {1, 4}, kWhite);
+    const Texture& texture = context.TextureFor(art);
+    ASSERT_NE(texture.native, nullptr);
+    EXPECT_FLOAT_EQ(texture.pixelsPerUnit, 64);
+    EXPECT_EQ(texture.width, 128 + 2);
+    EXPECT_EQ(texture.height, 256 + 2);
+    EXPECT_LE(texture.min.x, -1);
+    EXPECT_GE(texture.max.y, 4);
+    EXPECT_EQ(&context.TextureFor(art), &texture);
+    EXPECT_EQ(context.TextureCount(), 1u);
+}
+
+TEST_F(RenderContextDrawing, DrawsTurnedTintedQuadsAndCountsThem) {
+    std::vector<std::uint32_t> white(16 * 16, 0xffffffffu);
+    Texture texture = context.MakeTexture(white.data(), 16, 16);
+    ASSERT_NE(texture.native, nullptr);
+    context.Clear(Color::Black());
+    RenderContext::Quad quad;
+    quad.center = {100, 50};
+    quad.size = {40, 10};
+    quad.angle = 90;
+    quad.tint = {0, 1, 0, 1};
+    context.Draw(texture, quad);
+    context.FillRect({250, 20}, {20, 20}, {0, 0, 1, 1});
+    EXPECT_EQ(context.DrawCalls(), 2);
+    pixels = target.ReadPixels();
+    EXPECT_GT(At(100, 35).g, 240);  // turned upright: 40 tall
+    EXPECT_LT(At(115, 50).g, 10);
+    EXPECT_GT(At(260, 30).b, 240);
+
+    // Nothing to see: not drawn, not counted.
+    quad.center = {-500, 50};
+    context.Draw(texture, quad);
+    quad.center = {100, 50};
+    quad.tint.a = 0;
+    context.Draw(texture, quad);
+    EXPECT_EQ(context.DrawCalls(), 2);
+    context.Release(texture);
+    EXPECT_EQ(texture.native, nullptr);
+}
+
+TEST_F(RenderContextDrawing, SourceRectangleShowsPartOfATexture) {
+    // Left half red, right half blue; draw only the right half.
+    std::vector<std::uint32_t> pixelsIn(8 * 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) pixelsIn[y * 8 + x] = x < 4 ? 0xff0000ffu : 0xffff0000u;
+    }
+    Texture texture = context.MakeTexture(pixelsIn.data(), 8, 4);
+    context.Clear(Color::Black());
+    const float source[4] = {4, 0, 4, 4};
+    RenderContext::Quad quad;
+    quad.center = {160, 90};
+    quad.size = {40, 40};
+    quad.source = source;
+    context.Draw(texture, quad);
+    pixels = target.ReadPixels();
+    EXPECT_TRUE(IsBlue(145, 90));
+    EXPECT_TRUE(IsBlue(175, 90));
+    context.Release(texture);
+}
+
+}  // namespace
+}  // namespace oy

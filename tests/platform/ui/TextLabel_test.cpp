@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Scene.hpp"
+#include "platform/ui/PanelGroup.hpp"
+#include "platform/ui/TextLabel.hpp"
+#include "platform/ui/UiTestCanvas.hpp"
+
+namespace oy {
+namespace {
+
+using test::Rgb;
+using test::UiTestCanvas;
+
+const Rgb kBlack{0, 0, 0};
+
+TextLabel& MakeLabel(Scene& scene, std::string text, Rect box, float size = 24) {
+    TextLabel& label = scene.CreateObject("Label").Add<TextLabel>(std::move(text), size);
+    label.Place(Anchor::TopLeft, {box.x, box.y}, {box.w, box.h});
+    return label;
+}
+
+struct ClipCase {
+    const char* name;
+    TextAlign align;
+    TextVAlign valign;
+};
+
+// A text far larger than its box, aligned to each side in turn: ink inside, none outside.
+TEST(TextLabel, IsDrawnInsideItsBoxAndClippedToIt) {
+    const ClipCase cases[] = {
+        {"top left", TextAlign::Left, TextVAlign::Top},
+        {"middle centre", TextAlign::Center, TextVAlign::Middle},
+        {"bottom right", TextAlign::Right, TextVAlign::Bottom},
+    };
+    const Rect box{300, 200, 160, 30};
+    for (const ClipCase& c : cases) {
+        Scene scene("Text");
+        TextLabel& label = MakeLabel(scene, "WWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWW", box, 40);
+        label.SetAlign(c.align);
+        label.SetVAlign(c.valign);
+        UiTestCanvas canvas;
+        canvas.Draw(scene);
+        const auto ink = canvas.InkAround(box, kBlack);
+        EXPECT_GT(ink.inside, 400) << c.name;
+        EXPECT_EQ(ink.outside, 0) << c.name;
+    }
+}
+
+struct AlignCase {
+    const char* name;
+    TextAlign align;
+    TextVAlign valign;
+    // Where the ink's centre should be, as a fraction of the box.
+    float fx, fy;
+};
+
+TEST(TextLabel, AlignmentPlacesTheTextInItsBox) {
+    const AlignCase cases[] = {
+        {"top left", TextAlign::Left, TextVAlign::Top, 0.0f, 0.0f},
+        {"middle centre", TextAlign::Center, TextVAlign::Middle, 0.5f, 0.5f},
+        {"bottom right", TextAlign::Right, TextVAlign::Bottom, 1.0f, 1.0f},
+    };
+    const Rect box{200, 100, 600, 300};
+    for (const AlignCase& c : cases) {
+        Scene scene("Text");
+        TextLabel& label = MakeLabel(scene, "Orbit", box, 30);
+        label.SetAlign(c.align);
+        label.SetVAlign(c.valign);
+        UiTestCanvas canvas;
+        canvas.Draw(scene);
+        const auto ink = canvas.InkAround(box, kBlack);
+        ASSERT_GT(ink.inside, 50) << c.name;
+        const float inkW = static_cast<float>(ink.maxX - ink.minX), inkH = static_cast<float>(ink.maxY - ink.minY);
+        // The ink sits at the aligned edge (within a few pixels of side bearing and line gap).
+        const float expectX = box.x + (box.w - inkW) * c.fx, expectY = box.y + (box.h - inkH) * c.fy;
+        EXPECT_NEAR(static_cast<float>(ink.minX), expectX, 6) << c.name;
+        EXPECT_NEAR(static_cast<float>(ink.minY), expectY, 12) << c.name;
+    }
+}
+
+TEST(TextLabel, BreaksLinesAndWrapsWordsToTheBoxWidth) {
+    const Rect box{100, 100, 220, 400};
+    const std::string words = "station module solar panel docking port";
+    int singleLineHeight = 0;
+    {
+        Scene scene("Text");
+        TextLabel& label = MakeLabel(scene, "station", box);
+        label.SetVAlign(TextVAlign::Top);
+        UiTestCanvas canvas;
+        canvas.Draw(scene);
+        const auto ink = canvas.InkAround(box, kBlack);
+        singleLineHeight = ink.maxY - ink.minY;
+    }
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, words, box);
+    label.SetVAlign(TextVAlign::Top);
+    UiTestCanvas canvas;
+
+    canvas.Draw(scene);  // no wrap: one line, cut at the box's right edge
+    auto ink = canvas.InkAround(box, kBlack);
+    EXPECT_EQ(ink.outside, 0);
+    EXPECT_GE(ink.maxX, static_cast<int>(box.Right()) - 3);
+    EXPECT_LE(ink.maxY - ink.minY, singleLineHeight + 8);
+
+    label.SetWordWrap(true);  // three lines or more, each within the width
+    canvas.Draw(scene);
+    ink = canvas.InkAround(box, kBlack);
+    EXPECT_EQ(ink.outside, 0);
+    EXPECT_GT(ink.maxY - ink.minY, 2 * singleLineHeight + 10);
+
+    label.SetWordWrap(false);
+    label.SetText("dock\n\nport");  // an empty line in between
+    canvas.Draw(scene);
+    ink = canvas.InkAround(box, kBlack);
+    EXPECT_GT(ink.maxY - ink.minY, 2 * singleLineHeight + 10);
+    EXPECT_LT(ink.maxX - ink.minX, 100);
+}
+
+TEST(TextLabel, IsRasterisedOnceAcrossManyFrames) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "ALT 1530 m", {50, 50, 300, 40});
+    UiTestCanvas canvas;
+    const long totalBefore = TextCache::TotalRasterCount();
+    for (int frame = 0; frame < 60; ++frame) canvas.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 1);
+    EXPECT_EQ(TextCache::TotalRasterCount() - totalBefore, 1);
+
+    // Colour is a tint: the pixels change, the count does not.
+    const auto inkWhite = canvas.InkAround({50, 50, 300, 40}, kBlack);
+    label.SetColor(Color{1, 0, 0, 1});
+    label.SetText("ALT 1530 m");  // the same text again
+    canvas.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 1);
+    int green = 0;
+    for (int y = 50; y < 90; ++y) {
+        for (int x = 50; x < 350; ++x) green += canvas.At(x, y).g;
+    }
+    EXPECT_EQ(green, 0);
+    EXPECT_GT(inkWhite.inside, 0);
+
+    label.SetText("ALT 1531 m");
+    canvas.Draw(scene);
+    canvas.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 2);
+    label.SetFontSize(30);
+    canvas.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 3);
+    canvas.Context().SetOutputSize(2560, 1440);  // the output's scale changed
+    canvas.Draw(scene);
+    canvas.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 4);
+}
+
+TEST(TextLabel, RasterisesAgainForANewOutput) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "Signal", {50, 50, 300, 40});
+    {
+        UiTestCanvas first;
+        first.Draw(scene);
+    }
+    UiTestCanvas second;
+    second.Draw(scene);
+    EXPECT_EQ(label.RasterCount(), 2);
+    EXPECT_GT(second.InkAround({50, 50, 300, 40}, kBlack).inside, 0);
+}
+
+TEST(TextLabel, EmptyTextDrawsNothing) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "", {50, 50, 300, 40});
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    EXPECT_EQ(canvas.InkAround({50, 50, 300, 40}, kBlack).inside, 0);
+    EXPECT_EQ(label.RasterCount(), 0);
+}
+
+TEST(TextLabel, ShadowFallsBelowAndRightOfTheText) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "I", {100, 100, 100, 60}, 40);
+    label.SetShadowColor(Color{0, 0, 1, 1});
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    // Where the text (white) and the uncovered shadow (blue only) lie: the shadow's centre is
+    // two pixels right of and below the text's.
+    double textX = 0, textY = 0, shadowX = 0, shadowY = 0;
+    int text = 0, shadow = 0;
+    for (int y = 100; y < 160; ++y) {
+        for (int x = 100; x < 200; ++x) {
+            const Rgb c = canvas.At(x, y);
+            if (c.r > 150) {
+                textX += x, textY += y, ++text;
+            } else if (c.b > 150) {
+                shadowX += x, shadowY += y, ++shadow;
+            }
+        }
+    }
+    ASSERT_GT(text, 20);
+    ASSERT_GT(shadow, 5);
+    EXPECT_GT(shadowX / shadow - textX / text, 1.0);
+    EXPECT_GT(shadowY / shadow - textY / text, 1.0);
+}
+
+}  // namespace
+}  // namespace oy
