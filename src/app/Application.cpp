@@ -11,6 +11,7 @@
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
+#include "platform/InputRecorder.hpp"
 #include "platform/InputScript.hpp"
 #include "platform/LogEcho.hpp"
 #include "platform/Random.hpp"
@@ -18,6 +19,11 @@
 #include "platform/ScriptedInput.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/StateDump.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/backends/ScreenshotTaker.hpp"
+#include "platform/backends/Window.hpp"
+#include "platform/ui/UiInput.hpp"
 #include "scenes/SceneCatalog.hpp"
 
 namespace oy {
@@ -53,6 +59,90 @@ private:
     std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
 
+// Loads the first scene and runs the loop with the window or headless, as asked.
+int RunScene(const CommandLineOptions& options, SceneDirector& director,
+             const std::string& firstScene, ScriptedInput* scriptedInput, UiInput& input,
+             Window* window) {
+    director.LoadNow(firstScene);
+    if (options.listControls) {
+        // The store may have been read, but nothing of this look is saved.
+        for (const std::string& control : UiInput::ListControls(*director.Active())) {
+            std::printf("%s\n", control.c_str());
+        }
+        return 0;
+    }
+    GameLoop loop(director);
+    InputRecorder recorder;
+    if (!options.recordPath.empty()) loop.AddListener(recorder);  // first: it brackets the input
+    if (window) loop.AddListener(*window);
+    ScreenshotTaker screenshots(options.width, options.height);
+    for (const auto& shot : options.screenshots) screenshots.AddAt(shot.time, shot.file);
+    if (scriptedInput) {
+        scriptedInput->SetControlHandler([&](const InputEvent& event) {
+            Scene* scene = director.Active();
+            if (!scene) return false;
+            switch (event.action) {
+                case InputAction::Press: return input.PressControl(*scene, event.target);
+                case InputAction::Release: return input.ReleaseControl(*scene, event.target);
+                case InputAction::Click: return input.ClickControl(*scene, event.target);
+                case InputAction::Slider: return input.SetSlider(*scene, event.target, event.value);
+                default: return false;
+            }
+        });
+        scriptedInput->SetScreenshotHandler([&](const InputEvent& event) {
+            screenshots.TakeThisFrame(event.target);
+            return true;
+        });
+        loop.AddListener(*scriptedInput);
+    }
+    loop.AddListener(screenshots);
+
+    RealTimePacer pacer;
+    // A frame is run while its start lies before the end of the asked time.
+    auto wanted = [&] {
+        return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds;
+    };
+    while (wanted() && !AppServices::QuitRequested() && !g_interrupted &&
+           !(window && window->CloseRequested())) {
+        loop.RunFrame();
+        if (window) pacer.Wait();
+    }
+
+    SettingsStore::Shared().SaveIfDirty();
+    int status = 0;
+    if (!screenshots.ReportMissed(loop.RunTime()) || screenshots.Failed() > 0) status = 1;
+    if (!options.recordPath.empty() && !recorder.Write(options.recordPath)) status = 1;
+    if (!options.dumpStatePath.empty() &&
+        !StateDump::WriteFile(options.dumpStatePath, director, loop.RunTime())) {
+        status = 1;
+    }
+    return status;
+}
+
+// Runs the loaded program: the first scene, the listeners the options ask for, the loop.
+int Play(const CommandLineOptions& options, SceneDirector& director, const std::string& firstScene,
+         ScriptedInput* scriptedInput) {
+    AudioMixer mixer;
+    AudioMixer::InstallShared(&mixer);
+    ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
+    UiInput input;
+    std::unique_ptr<Window> window;
+    if (!options.headless && !options.listControls) {
+        std::string error;
+        window = Window::Open(options.width, options.height, input, error);
+        if (!window) {
+            std::fprintf(stderr, "orbitalyard: %s (use --headless to run without one)\n",
+                         error.c_str());
+            AudioMixer::InstallShared(nullptr);
+            return 1;
+        }
+        mixer.OpenDevice();
+    }
+    const int status = RunScene(options, director, firstScene, scriptedInput, input, window.get());
+    AudioMixer::InstallShared(nullptr);
+    return status;
+}
+
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
@@ -63,7 +153,7 @@ int RunApplication(const std::vector<std::string>& args) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (options.headless && !options.seconds) {
+    if (options.headless && !options.seconds && !options.listControls) {
         return BadArguments("--headless needs --seconds N (how much simulated time to run)");
     }
 
@@ -92,30 +182,7 @@ int RunApplication(const std::vector<std::string>& args) {
     SettingsStore store(options.storePath.empty() ? SettingsStore::DefaultFile()
                                                   : std::filesystem::path(options.storePath));
     SettingsStore::InstallShared(&store);
-
-    if (!options.headless) {
-        DebugLog::Write("no window in this build yet: the game runs in real time without one");
-    }
-    director.LoadNow(firstScene);
-    GameLoop loop(director);
-    if (scriptedInput) loop.AddListener(*scriptedInput);
-
-    RealTimePacer pacer;
-    // A frame is run while its start lies before the end of the asked time.
-    auto wanted = [&] {
-        return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds;
-    };
-    while (wanted() && !AppServices::QuitRequested() && !g_interrupted) {
-        loop.RunFrame();
-        if (!options.headless) pacer.Wait();
-    }
-
-    store.SaveIfDirty();
-    int status = 0;
-    if (!options.dumpStatePath.empty() &&
-        !StateDump::WriteFile(options.dumpStatePath, director, loop.RunTime())) {
-        status = 1;
-    }
+    const int status = Play(options, director, firstScene, scriptedInput.get());
     SettingsStore::InstallShared(nullptr);
     return status;
 }

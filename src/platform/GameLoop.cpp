@@ -10,6 +10,7 @@ void GameLoop::RunFrame() {
     ++frames_;
     if (Scene* scene = director_.Active()) scene->BeginFrame();
     for (FrameListener* listener : listeners_) listener->BeforeFrame(*this);
+    for (FrameListener* listener : listeners_) listener->AfterInput(*this);
 
     // Input may have changed the scene (a script's step can load one); read it again.
     if (Scene* scene = director_.Active()) {

@@ -23,6 +23,8 @@ class FrameListener {
 public:
     virtual ~FrameListener() = default;
     virtual void BeforeFrame(GameLoop& /*loop*/) {}
+    // Every listener's BeforeFrame has run: the frame's input is complete.
+    virtual void AfterInput(GameLoop& /*loop*/) {}
     virtual void AfterFrame(GameLoop& /*loop*/) {}
 };
 

@@ -7,13 +7,26 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+std::mt19937& Random::EffectGenerator() {
+    static std::mt19937 generator(20261223u ^ 0x9e3779b9u);
+    return generator;
+}
 
-float Random::Range(float min, float max) {
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+    EffectGenerator().seed(seed ^ 0x9e3779b9u);
+}
+
+float Random::Unit(std::mt19937& generator) {
     // 24 random bits give every float step of [0, 1] with equal weight.
-    const std::uint32_t bits = static_cast<std::uint32_t>(Generator()()) >> 8;
-    const float unit = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
-    return min + (max - min) * unit;
+    const std::uint32_t bits = static_cast<std::uint32_t>(generator()) >> 8;
+    return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Unit(Generator()); }
+
+float Random::EffectRange(float min, float max) {
+    return min + (max - min) * Unit(EffectGenerator());
 }
 
 int Random::Range(int min, int maxExclusive) {

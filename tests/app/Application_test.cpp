@@ -83,6 +83,42 @@ TEST(Application, CorruptStoreIsReportedAndTheBackupIsUsed) {
     EXPECT_EQ(ReadJson(dump)["settings"]["Master_LIVES_Int"], 2);
 }
 
+// The width and height a PNG file declares in its header.
+std::pair<int, int> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+    return {word(16), word(20)};
+}
+
+TEST(Application, ScreenshotsAreWrittenAtTheirTimesAndSize) {
+    TempFolder folder;
+    const std::string script = folder / "input.txt";
+    WriteFile(script, "0.5 screenshot " + (folder / "scripted.png") + "\n");
+    const test::ProgramRun run = RunProgram(
+        kProgram, {"--headless", "--seconds", "1", "--store", folder / "s.json", "--size",
+                   "640x360", "--screenshot", "0:" + (folder / "first.png"), "--screenshot",
+                   "0.9:" + (folder / "late.png"), "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"first.png", "late.png", "scripted.png"}) {
+        EXPECT_EQ(PngSize(folder / name), (std::pair<int, int>{640, 360})) << name;
+    }
+}
+
+TEST(Application, AScreenshotTheRunNeverReachesFailsTheRun) {
+    TempFolder folder;
+    const test::ProgramRun run =
+        RunProgram(kProgram, {"--headless", "--seconds", "1", "--store", folder / "s.json",
+                              "--screenshot", "5:" + (folder / "never.png")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("screenshot at 5 s"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.png"));
+}
+
 TEST(Application, HelpPrintsTheUsageAndSucceeds) {
     const test::ProgramRun run = RunProgram(kProgram, {"--help"});
     EXPECT_EQ(run.status, 0);

@@ -18,6 +18,14 @@ TEST(Random, SameSeedGivesTheSameDraws) {
     EXPECT_NE(draw(42), draw(43));
 }
 
+TEST(Random, EffectDrawsLeaveTheGameStreamAlone) {
+    Random::Seed(9);
+    const float first = Random::Range(0.0f, 1.0f);
+    Random::Seed(9);
+    for (int i = 0; i < 100; ++i) Random::EffectRange(0.0f, 1.0f);
+    EXPECT_EQ(Random::Range(0.0f, 1.0f), first);
+}
+
 TEST(Random, RangesStayInsideTheirBounds) {
     Random::Seed(1);
     bool sawMin = false, sawTop = false;

@@ -83,11 +83,11 @@ void ParticleEffect::Spawn(const EmitterPose& pose, float along, float age) {
     // Every draw is made even when the particle is dropped, so the random sequence does not
     // depend on how full the effect is.
     const float angle =
-        (settings_.direction + Random::Range(-0.5f, 0.5f) * settings_.spread) * kDegToRad;
-    const Vec2 offset{Random::Range(-settings_.emitHalfSize.x, settings_.emitHalfSize.x),
-                      Random::Range(-settings_.emitHalfSize.y, settings_.emitHalfSize.y)};
-    const float speed = Random::Range(settings_.speedMin, settings_.speedMax);
-    const float lifetime = Random::Range(settings_.lifetimeMin, settings_.lifetimeMax);
+        (settings_.direction + Random::EffectRange(-0.5f, 0.5f) * settings_.spread) * kDegToRad;
+    const Vec2 offset{Random::EffectRange(-settings_.emitHalfSize.x, settings_.emitHalfSize.x),
+                      Random::EffectRange(-settings_.emitHalfSize.y, settings_.emitHalfSize.y)};
+    const float speed = Random::EffectRange(settings_.speedMin, settings_.speedMax);
+    const float lifetime = Random::EffectRange(settings_.lifetimeMin, settings_.lifetimeMax);
     if (count_ >= capacity_) return;
     ++emittedTotal_;
     if (age >= lifetime) return;  // born and gone within one step

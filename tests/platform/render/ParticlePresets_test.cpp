@@ -106,6 +106,21 @@ protected:
         return {static_cast<float>(v & 0xff) / 255, static_cast<float>((v >> 8) & 0xff) / 255,
                 static_cast<float>((v >> 16) & 0xff) / 255, 1};
     }
+    // The mean colour of a small patch of world around a point: one pixel of a random cloud of
+    // particles says little, a patch says what the cloud looks like.
+    Color MeanAround(Vec2 world, float radius) const {
+        Color sum{0, 0, 0, 0};
+        int count = 0;
+        for (float dy = -radius; dy <= radius; dy += radius / 4) {
+            for (float dx = -radius; dx <= radius; dx += radius / 4) {
+                const Color c = At(world + Vec2{dx, dy});
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
+                ++count;
+            }
+        }
+        const float n = static_cast<float>(count);
+        return {sum.r / n, sum.g / n, sum.b / n, 1};
+    }
 
     Scene scene{"Particles"};
     Camera* camera = nullptr;
@@ -181,11 +196,11 @@ TEST_F(ParticlePicture, EffectsDrawWhereTheyFlyInTheirColours) {
                         (flame.lifetimeMin + flame.lifetimeMax) * 0.5f;
     const Vec2 climberNozzle = climber.transform.Position().XY() + Vec2{0, -0.4f};
     EXPECT_GT(Brightness(At(climberNozzle + Vec2{0, -0.5f})), 0.8f);
-    const Color fire = At(climberNozzle + Vec2{0, -0.66f * reach});
+    const Color fire = MeanAround(climberNozzle + Vec2{0, -0.66f * reach}, 0.15f);
     EXPECT_GT(fire.r, 0.5f);
     EXPECT_GT(fire.r, fire.b + 0.2f);
     // Dust is brown: more red than blue.
-    const Color dust = At({6, -7.5f});
+    const Color dust = MeanAround({6, -7.5f}, 0.5f);
     EXPECT_GT(Brightness(dust), Brightness(space) + 0.05f);
     EXPECT_GT(dust.r, dust.b);
 }
