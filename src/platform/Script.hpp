@@ -65,6 +65,13 @@ protected:
         return GetScene().Calls().IsScheduled(*this, name);
     }
 
+    // Scene changes, carried out at the end of the frame (see SceneDirector). Without a director
+    // (a bare test scene) they are refused with a debug-log line.
+    void LoadScene(std::string_view name) const;
+    void ReloadScene() const;
+    // The name of the scene this script lives in.
+    const std::string& SceneName() const { return GetScene().Name(); }
+
     // Finders of the scene.
     template <class T>
     T* FindScript() const {

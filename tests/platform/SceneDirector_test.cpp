@@ -62,6 +62,25 @@ TEST_F(SceneDirectorTest, LoadsByNameAtTheEndOfTheFrameAndTheLastRequestWins) {
     EXPECT_EQ(director.LoadCount(), 2);
 }
 
+// Asks for a scene change from its frame step, as a menu button would.
+class Leaver : public Script {
+public:
+    void OnFrame() override { LoadScene("Game"); }
+};
+
+TEST_F(SceneDirectorTest, AScriptsSceneChangeHappensAtTheEndOfTheFrame) {
+    director.Register("Exit", [](Scene& scene) { scene.CreateObject("Door").Add<Leaver>(); });
+    ASSERT_TRUE(director.LoadNow("Exit"));
+    loop.RunFrame();
+    EXPECT_EQ(director.Active()->Name(), "Game");
+
+    Scene bare("Bare");  // a scene without a director refuses scene changes, without harm
+    bare.CreateObject("Door").Add<Leaver>();
+    bare.Start();
+    bare.FrameTick();
+    EXPECT_TRUE(DebugLog::Contains("this scene has no director"));
+}
+
 TEST_F(SceneDirectorTest, UnknownSceneIsRefusedAndTheActiveSceneStays) {
     ASSERT_TRUE(director.LoadNow("Main"));
     director.Load("Training");
