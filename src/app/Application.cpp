@@ -24,6 +24,7 @@
 #include "platform/backends/ScreenshotTaker.hpp"
 #include "platform/backends/Window.hpp"
 #include "platform/ui/UiInput.hpp"
+#include "scenes/GameStartup.hpp"
 #include "scenes/SceneCatalog.hpp"
 
 namespace oy {
@@ -125,6 +126,7 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
     AudioMixer mixer;
     AudioMixer::InstallShared(&mixer);
     ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
+    PrepareGame();
     UiInput input;
     std::unique_ptr<Window> window;
     if (!options.headless && !options.listControls) {

@@ -1,0 +1,68 @@
+#pragma once
+// The alert banner: one line of spaced capitals on the dashboard that says all is well
+// ("N O M I N A L") or names the current trouble (abort, signal, refuel, stress, damage,
+// proximity), coloured by how bad it is, with a warning sound. The banner keeps whatever was set
+// last until something else sets it; there is no queue.
+//
+// Nominal shows the damage banner instead while the vehicle is damaged (`damageindicator` below
+// 10). The damage banner is graded by condition: 8-9 green, 5-7 cyan, 3-4 yellow, below 3 red,
+// and is not shown on or near the ground (camera height 20 or below). The abort alarm sounds at
+// most once per scene.
+//
+// Colours are red, green, blue, alpha from 0 to 1. One banner per game scene; other scripts find
+// it once as the scene's only DashboardAlerts.
+
+#include "platform/Handle.hpp"
+#include "platform/Script.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/render/Color.hpp"
+#include "platform/ui/TextLabel.hpp"
+
+namespace oy {
+
+class StaticsnVariables;
+
+class DashboardAlerts : public Script {
+  public:
+    // Scene-supplied and found references, and the banner's state.
+    Ref<TextLabel> alertstext;
+    Ref<StaticsnVariables> staticsnvariables;
+    // The navigation indicators and the launch panel (with the countdown) are not built yet.
+    Ref<AudioSource> proximityaudio;
+    Ref<AudioSource> alertaudio;
+    int launchnominal = 0;  // 1 once the banner was reset to nominal after a countdown
+    int abortint = 0;       // 1 once the abort alarm has sounded in this scene
+
+    static constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr Color kYellow{1.0f, 0.9215686f, 0.0156863f, 1.0f};
+    static constexpr Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    // Banners.
+    void Nominal();
+    void ProximityAlert();
+    void AbortAlert();
+    void SignalAlert();
+    void RefuelAlert();
+    void StressAlert();
+    void DamageAlert();
+
+    // The colour of the damage banner for a condition d (10 intact, lower is worse).
+    static Color DamageColor(int d);
+
+  private:
+    void Show(const char* text, Color color);
+    // Starts a sound unless it is already playing; true when it was started. A sound the scene
+    // did not supply is reported once (through `reported`).
+    bool PlayUnlessPlaying(const Ref<AudioSource>& source, const char* what, bool& reported);
+
+    bool reportedNoText_ = false;
+    bool reportedNoBoard_ = false;
+    bool reportedNoProximityAudio_ = false;
+    bool reportedNoAlertAudio_ = false;
+};
+
+}  // namespace oy

@@ -1,0 +1,331 @@
+#include "menus/MainMenuScript.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/AppServices.hpp"
+#include "platform/DebugLog.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TextLabel.hpp"
+#include "state/AnimationController.hpp"
+#include "state/PlayerPrefsManager.hpp"
+#include "state/StaticsnVariables.hpp"
+
+#ifndef OY_VIDEO_PAGE_URL
+#define OY_VIDEO_PAGE_URL "https://orbitalyard.example/videos"
+#endif
+
+namespace oy {
+
+using S = StaticsnVariables;
+using A = AnimationController;
+using P = PlayerPrefsManager;
+
+const std::string_view MainMenuScript::kVideoPageUrl = OY_VIDEO_PAGE_URL;
+
+namespace {
+
+// The stored values one test preset writes.
+struct Preset {
+    int stationBuild;
+    int stationBuildAnime;
+    int moonLanderBuildAnime;
+    int droneStation;  // both station build drones
+    int droneLander;   // both lander build drones
+    int telescopes;    // both telescopes
+    int ministation;
+    int comps;         // all three component stores
+    int animator;
+};
+
+void StorePreset(const Preset& preset) {
+    S::buildstation = 5;
+    S::fuelpodfuel = 50000;
+    P::SetStationBuild(preset.stationBuild);
+    P::SetStationBuildAnime(preset.stationBuildAnime);
+    P::SetPodBuildAnime(8);
+    P::SetMoonLanderBuildAnime(preset.moonLanderBuildAnime);
+    P::SetDrone1BuildState(preset.droneStation);
+    P::SetDrone2BuildState(preset.droneStation);
+    P::SetDrone1BuildStateLander(preset.droneLander);
+    P::SetDrone2BuildStateLander(preset.droneLander);
+    P::SetSatDiff(0);
+    P::SetTelescope1(preset.telescopes);
+    P::SetTelescope2(preset.telescopes);
+    P::SetMinistation(preset.ministation);
+    P::SetFuelPodFuel(50000);
+    P::SetCompA(preset.comps);
+    P::SetCompB(preset.comps);
+    P::SetCompC(preset.comps);
+    P::SetLives(0);
+    P::SetAnimationController(preset.animator);
+    P::SetDroneState("111000");
+}
+
+}  // namespace
+
+void MainMenuScript::OnStart() {
+    SetShown(connectingtodrone, false, "connectingtodrone");
+
+    // A fuel pod whose assembly was interrupted counts as assembled.
+    A::RepairInterruptedFuelPod();
+
+    gamestate = P::GetStationBuild();
+    SetShown(selectstart, false, "selectstart");
+    mission1 = P::GetMissionOne();
+
+    const std::array<std::pair<Ref<Slider>*, int>, 5> gauges{{
+        {&compA, P::GetCompA()},
+        {&compB, P::GetCompB()},
+        {&compC, P::GetCompC()},
+        {&fuel, P::GetFuelPodFuel()},
+        {&stores, P::GetStationStores()},
+    }};
+    for (const auto& [gauge, value] : gauges) {
+        if (*gauge) {
+            (*gauge)->SetValue(static_cast<float>(value));
+        } else {
+            ReportMissing("a supply gauge");
+        }
+    }
+
+    // Coming back to the menu always ends autoplay.
+    if (S::autopilotscenesurvivor == 1) Autoplay();
+
+    RefreshButtonsAndIcons();
+
+    if (fadepanelgo) {
+        if (Image* image = fadepanelgo->Get<Image>()) fadePanel = image;
+    }
+    alpha = 1;
+    triggerfade = false;
+    SetShown(fadepanelgo, true, "fadepanelgo");
+    apint = 0;
+}
+
+void MainMenuScript::OnFrame() {
+    if (!fadepanelgo || !fadePanel) {
+        ReportMissing("fadepanelgo with an image (no fades)");
+        // Without a cover a start still has to reach the game.
+        if (triggerfade && !scenetoload.empty()) LoadScene(scenetoload);
+        return;
+    }
+    Color color = fadePanel->GetColor();
+    color.a = alpha;
+    fadePanel->SetColor(color);
+    if (triggerfade) {
+        if (alpha < 1) {
+            alpha += kFadeStep;
+        } else {
+            LoadScene(scenetoload);
+        }
+    } else {
+        if (alpha > 0) {
+            alpha -= kFadeStep;
+        } else {
+            fadepanelgo->SetActive(false);
+        }
+    }
+}
+
+void MainMenuScript::RefreshButtonsAndIcons() {
+    if (gamestatetxt) {
+        gamestatetxt->SetText(gamestate <= 0 ? "Start Game" : "Continue");
+    } else {
+        ReportMissing("gamestatetxt");
+    }
+
+    // Vehicles left by `lives` (3 - lives): the range of icons shown, 1-based. Any other value,
+    // and any stage before the fuel pod, shows none and no start in space.
+    struct IconRange {
+        int lives, first, last;
+    };
+    static constexpr std::array<IconRange, 6> kIcons{{
+        {2, 3, 3}, {1, 2, 3}, {0, 1, 3}, {-1, 1, 4}, {-2, 1, 5}, {-3, 1, 6}}};
+    const IconRange* range = nullptr;
+    if (gamestate > 3) {
+        for (const IconRange& entry : kIcons) {
+            if (entry.lives == S::lives) range = &entry;
+        }
+    }
+    const std::array<ObjectHandle, 6> icons{life1, life2, life3, life4, life5, life6};
+    for (int i = 1; i <= 6; ++i) {
+        const bool shown = range && i >= range->first && i <= range->last;
+        SetShown(icons[static_cast<std::size_t>(i - 1)], shown, "a vehicle icon");
+    }
+    const bool usable = range != nullptr;
+    if (connectatstation) {
+        connectatstation->SetInteractable(usable);
+    } else {
+        ReportMissing("connectatstation");
+    }
+    // With vehicles left the notice stays as the scene has it.
+    if (!usable) SetShown(novehicles, true, "novehicles");
+}
+
+void MainMenuScript::GameStart() {
+    PlayBeep();
+    SetShown(selectstart, true, "selectstart");
+}
+
+void MainMenuScript::StartClose() {
+    SetShown(selectstart, false, "selectstart");
+    PlayBeep();
+}
+
+void MainMenuScript::StartinSpace() { Start(1); }
+
+void MainMenuScript::StartonPad() { Start(0); }
+
+void MainMenuScript::Start(int startselector) {
+    SetShown(selectstart, false, "selectstart");
+    S::startselector = startselector;
+    SetShown(fadepanelgo, true, "fadepanelgo");
+    triggerfade = true;
+    CancelScheduled();
+    PlayBeep();
+    scenetoload = "Game";
+    SetShown(connectingtodrone, true, "connectingtodrone");
+}
+
+void MainMenuScript::Autoplay() {
+    if (S::autopilotscenesurvivor == 1) {
+        S::autopilotscenesurvivor = 0;
+        CancelScheduled();
+        if (autopilotstate) autopilotstate->SetText("O f f");
+        else ReportMissing("autopilotstate");
+        return;
+    }
+    if (autopilotstate) autopilotstate->SetText("O n");
+    else ReportMissing("autopilotstate");
+    S::autopilotscenesurvivor = 1;
+    if (S::buildstation <= 4 || S::lives > 2) {
+        StartonPad();
+    } else {
+        StartinSpace();
+    }
+}
+
+void MainMenuScript::APON() {
+    ++apint;
+    if (apint > kApRevealThreshold) {
+        SetShown(ap, true, "ap");
+        apint = 0;
+    }
+}
+
+void MainMenuScript::ExitGame() {
+    PlayBeep();
+    AppServices::Quit();
+}
+
+void MainMenuScript::ResetAllScores() {
+    S::buildstation = 0;
+    P::SetMissionOne(0);
+    P::SetStationBuild(0);
+    P::SetStationBuildAnime(0);
+    P::SetPodBuildAnime(0);
+    P::SetMoonLanderBuildAnime(0);
+    P::SetDrone1BuildState(0);
+    P::SetDrone2BuildState(0);
+    P::SetDrone1BuildStateLander(0);
+    P::SetDrone2BuildStateLander(0);
+    P::SetSatDiff(0);
+    P::SetTelescope1(0);
+    P::SetTelescope2(0);
+    P::SetMinistation(0);
+    P::SetFuelPodFuel(0);
+    P::SetCompA(0);
+    P::SetCompB(0);
+    P::SetCompC(0);
+    P::SetStationStores(0);
+    P::SetDroneStores(0);
+    P::SetLives(0);
+    P::SetAnimationController(0);
+    mission1 = P::GetMissionOne();
+    gamestate = 0;
+    P::SetDroneState("000000");
+    S::stated1 = S::stated2 = S::stated3 = S::stated4 = S::stated5 = S::stated6 = 0;
+    A::animator = 0;
+    A::podbuildanime = 0;
+    A::spacestationanime = 0;
+    A::moonlanderanime = 0;
+    A::drone1buildstatestation = 0;
+    A::drone2buildstatestation = 0;
+    A::drone1buildstatelander = 0;
+    A::drone2buildstatelander = 0;
+    S::lives = 0;
+    S::stores = 0;
+}
+
+void MainMenuScript::Five() {
+    StorePreset({.stationBuild = 4, .stationBuildAnime = 1, .moonLanderBuildAnime = 1,
+                 .droneStation = 1000, .droneLander = 50, .telescopes = 0, .ministation = 0,
+                 .comps = 3000, .animator = 4});
+}
+
+void MainMenuScript::StationNotBuilt() {
+    StorePreset({.stationBuild = 5, .stationBuildAnime = 1, .moonLanderBuildAnime = 0,
+                 .droneStation = 0, .droneLander = 0, .telescopes = 0, .ministation = 0,
+                 .comps = 1000, .animator = 4});
+    gamestate = 5;
+}
+
+void MainMenuScript::StationBuilt() {
+    StorePreset({.stationBuild = 5, .stationBuildAnime = 1000, .moonLanderBuildAnime = 1,
+                 .droneStation = 0, .droneLander = 0, .telescopes = 1, .ministation = 0,
+                 .comps = 1000, .animator = 5});
+}
+
+void MainMenuScript::Thirteen() {
+    StorePreset({.stationBuild = 5, .stationBuildAnime = 1000, .moonLanderBuildAnime = 1,
+                 .droneStation = 0, .droneLander = 60, .telescopes = 1, .ministation = 100,
+                 .comps = 3000, .animator = 5});
+    gamestate = 13;
+}
+
+void MainMenuScript::FullDescription() {
+    SetShown(fulldescriptionpanel, true, "fulldescriptionpanel");
+    PlayBeep();
+}
+
+void MainMenuScript::CloseFullDescription() {
+    SetShown(fulldescriptionpanel, false, "fulldescriptionpanel");
+    PlayBeep();
+}
+
+void MainMenuScript::ChannelLink() { AppServices::OpenUrl(kVideoPageUrl); }
+
+void MainMenuScript::Lives() { P::SetLives(-3); }
+
+void MainMenuScript::PlayBeep() {
+    if (beep) {
+        beep->Play();
+    } else {
+        ReportMissing("beep");
+    }
+}
+
+void MainMenuScript::SetShown(ObjectHandle object, bool shown, std::string_view what) {
+    if (object) {
+        object->SetActive(shown);
+    } else {
+        ReportMissing(what);
+    }
+}
+
+void MainMenuScript::ReportMissing(std::string_view what) {
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) !=
+        reportedMissing_.end()) {
+        return;
+    }
+    reportedMissing_.emplace_back(what);
+    DebugLog::Write("MainMenuScript: the scene gives no " + std::string(what) +
+                    "; that step is skipped");
+}
+
+}  // namespace oy

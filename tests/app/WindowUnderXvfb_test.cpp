@@ -1,0 +1,150 @@
+// The game in its real window, on an X server of the test's own (Xvfb), clicked by xdotool as a
+// player would click it: the clicks go through SDL's events, the window's mapping of window
+// pixels onto the canvas and the interface's hit testing to the Showcase scene's button, whose
+// count comes back in the state dump.
+//
+// Without Xvfb or xdotool the test is skipped on a developer's machine; in CI (CI set) it fails,
+// because the set-up there installs both.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/ChildProgram.hpp"
+#include "support/RunProgram.hpp"
+#include "support/Xvfb.hpp"
+
+namespace oy {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ChildProgram;
+using test::Environment;
+using test::ProgramRun;
+using test::TempFolder;
+
+const std::string kProgram = ORBITALYARD_PATH;
+
+bool InCi() {
+    const char* ci = std::getenv("CI");
+    if (!ci || !*ci) return false;
+    const std::string value = ci;
+    return value != "0" && value != "false";
+}
+
+struct WindowGeometry {
+    long id = 0;
+    int width = 0, height = 0;
+};
+
+// The program's window once it is mapped, or id 0 when it was not within `limit` (or the
+// program ended first).
+WindowGeometry WaitForWindow(ChildProgram& game, const std::string& xdotool,
+                             const Environment& environment, std::chrono::milliseconds limit) {
+    WindowGeometry window;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (window.id == 0 && std::chrono::steady_clock::now() < deadline && game.IsRunning()) {
+        const ProgramRun search = test::RunWithEnvironment(
+            xdotool, {"search", "--onlyvisible", "--name", "^Orbital Yard$"}, environment, 3s);
+        if (search.status == 0) window.id = std::atol(search.out.c_str());
+        if (window.id == 0) std::this_thread::sleep_for(50ms);
+    }
+    if (window.id == 0) return window;
+    // WINDOW=..., X=..., Y=..., WIDTH=..., HEIGHT=..., one a line.
+    const ProgramRun geometry = test::RunWithEnvironment(
+        xdotool, {"getwindowgeometry", "--shell", std::to_string(window.id)}, environment, 3s);
+    std::istringstream lines(geometry.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("WIDTH=")) window.width = std::atoi(line.c_str() + 6);
+        if (line.starts_with("HEIGHT=")) window.height = std::atoi(line.c_str() + 7);
+    }
+    return window;
+}
+
+TEST(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
+    const std::string xvfbPath = test::FindOnPath("Xvfb");
+    const std::string xdotool = test::FindOnPath("xdotool");
+    if (xvfbPath.empty() || xdotool.empty()) {
+        const std::string missing = std::string(xvfbPath.empty() ? "Xvfb " : "") +
+                                    (xdotool.empty() ? "xdotool " : "") + "not found on PATH";
+        if (InCi()) {
+            FAIL() << missing << ": CI installs the packages xvfb, xauth and xdotool (the "
+                   << "Makefile's PACKAGES, `make deps`); the window test cannot be skipped there";
+        }
+        GTEST_SKIP() << missing << "; install xvfb and xdotool (make deps) to run the window test";
+    }
+
+    test::Xvfb server;
+    std::string error;
+    ASSERT_TRUE(server.Start(xvfbPath, error)) << error;
+    // The dummy audio driver keeps the test from playing the game's sounds on the machine's
+    // speakers; the window is what is tested here.
+    const Environment environment{{"DISPLAY", server.Display()}, {"SDL_AUDIODRIVER", "dummy"}};
+
+    TempFolder folder;
+    const std::string dump = folder / "state.json";
+    ChildProgram game;
+    ASSERT_TRUE(game.Start(kProgram,
+                           {"--scene", "Showcase", "--seconds", "6", "--size", "1280x720",
+                            "--store", folder / "s.json", "--dump-state", dump},
+                           environment));
+
+    const WindowGeometry window = WaitForWindow(game, xdotool, environment, 8s);
+    if (window.id == 0) {
+        game.Kill();
+        FAIL() << "no window \"Orbital Yard\" was mapped on " << server.Display()
+               << "; the program printed:\n"
+               << game.Err();
+    }
+    // The window's own size, whatever its place on the screen: clicks are given relative to it.
+    ASSERT_EQ(window.width, 1280);
+    ASSERT_EQ(window.height, 720);
+    const int cx = window.width / 2, cy = window.height / 2;
+    const std::string id = std::to_string(window.id);
+    auto xdo = [&](std::vector<std::string> args) {
+        const ProgramRun run = test::RunWithEnvironment(xdotool, args, environment, 3s);
+        EXPECT_EQ(run.status, 0) << "xdotool failed: " << run.err;
+    };
+    auto clickAt = [&](int x, int y) {
+        xdo({"mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
+    };
+
+    // SDL ignores a click that it reads together with the window's taking focus (which SDL
+    // forces on map when there is no window manager), so the pointer goes in first and the
+    // clicks follow once the game has run its first frames.
+    xdo({"mousemove", "--window", id, std::to_string(cx), std::to_string(cy)});
+    std::this_thread::sleep_for(1000ms);
+    // The button is 240 x 88: the centre counts, a point 20 pixels above its top edge does
+    // not, a point near its top right corner does. Clicks landing shifted up or down by the
+    // window's place on the screen (40 pixels down) or so would count 3 or 1.
+    clickAt(cx, cy);
+    std::this_thread::sleep_for(300ms);
+    clickAt(cx, cy - 44 - 20);
+    std::this_thread::sleep_for(300ms);
+    clickAt(cx + 100, cy - 30);
+    constexpr int kClicksOnTheButton = 2;
+
+    if (!game.WaitFor(25s)) {
+        game.Kill();
+        FAIL() << "the program was still running long after its 6 seconds";
+    }
+    ASSERT_EQ(game.Status(), 0) << game.Err();
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << "no state dump was written";
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << "the state dump is not JSON";
+    EXPECT_EQ(state.value("scene", ""), "Showcase");
+    ASSERT_TRUE(state.contains("Showcase")) << state.dump(2);
+    ASSERT_TRUE(state["Showcase"].contains("clicks")) << state.dump(2);
+    EXPECT_EQ(state["Showcase"]["clicks"], kClicksOnTheButton) << game.Err();
+}
+
+}  // namespace
+}  // namespace oy

@@ -1,0 +1,192 @@
+// The options page and the master volume it stores: shown on opening, stored on leaving, reset
+// to 0, and applied to the sound.
+
+#include <gtest/gtest.h>
+
+#include "menus/MasterVolume.hpp"
+#include "menus/OptionsController.hpp"
+#include "platform/DebugLog.hpp"
+#include "platform/GameLoop.hpp"
+#include "platform/SceneDirector.hpp"
+#include "platform/SettingsStore.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TextLabel.hpp"
+#include "state/PlayerPrefsManager.hpp"
+
+namespace oy {
+namespace {
+
+using P = PlayerPrefsManager;
+
+// An options page whose sliders and score show values of their own until the page starts. The
+// sliders' ranges are wider than the stored ones, so out-of-range values reach the store.
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SettingsStore::InstallShared(&store);
+        AudioMixer::InstallShared(&mixer);
+        DebugLog::Clear();
+        auto page = [](Scene& scene) {
+            SceneObject& root = scene.CreateObject("Options");
+            OptionsController& options = root.Add<OptionsController>();
+            options.volumeslider = &scene.CreateObject("Volume", &root).Add<Slider>(-1.0f, 2.0f, 0.7f);
+            options.difficultyslider =
+                &scene.CreateObject("Difficulty", &root).Add<Slider>(-1.0f, 5.0f, 2.5f);
+            options.score = &scene.CreateObject("Score", &root).Add<TextLabel>("123");
+        };
+        director.Register("Options", page);
+        director.Register("ResetDefaults", page);
+    }
+    void TearDown() override {
+        SettingsStore::InstallShared(nullptr);
+        AudioMixer::InstallShared(nullptr);
+    }
+    OptionsController& Open(const char* scene = "Options") {
+        EXPECT_TRUE(director.LoadNow(scene));
+        return *director.Active()->FindScript<OptionsController>();
+    }
+
+    SettingsStore store;
+    AudioMixer mixer;
+    SceneDirector director;
+    GameLoop loop{director};
+};
+
+TEST_F(OptionsTest, FirstStartShowsBothSlidersAtZeroAndScoreZero) {
+    OptionsController& options = Open();
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 0);
+    EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 0);
+    EXPECT_EQ(options.score->Text(), "0");
+}
+
+TEST_F(OptionsTest, SaveandExitStoresTheSlidersAndOpeningShowsThem) {
+    OptionsController& options = Open();
+    options.volumeslider->SetValue(0.4f);
+    options.difficultyslider->SetValue(3.0f);
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(P::GetDifficulty(), 3.0f);
+    P::SetMasterScore(-25);
+
+    OptionsController& reopened = Open();
+    EXPECT_FLOAT_EQ(reopened.volumeslider->Value(), 0.4f);
+    EXPECT_FLOAT_EQ(reopened.difficultyslider->Value(), 3.0f);
+    EXPECT_EQ(reopened.score->Text(), "-25");
+}
+
+TEST_F(OptionsTest, ValuesOutsideTheirRangeAreRefusedAndTheOldOnesStay) {
+    struct Case {
+        float volume, difficulty;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{1.01f, 1.0f, "Master volume out of scope"},
+                          Case{-0.01f, 1.0f, "Master volume out of scope"},
+                          Case{0.5f, 3.5f, "Difficulty out of range"},
+                          Case{0.5f, -0.5f, "Difficulty out of range"}}) {
+        SCOPED_TRACE(c.refusal);
+        P::SetMasterVolume(0.25f);
+        P::SetDifficulty(2.0f);
+        DebugLog::Clear();
+        OptionsController& options = Open();
+        options.volumeslider->SetValue(c.volume);
+        options.difficultyslider->SetValue(c.difficulty);
+        options.SaveandExit();
+        EXPECT_TRUE(DebugLog::Contains(c.refusal));
+        const bool volumeRefused = c.volume < 0 || c.volume > 1;
+        EXPECT_FLOAT_EQ(P::GetMasterVolume(), volumeRefused ? 0.25f : c.volume);
+        EXPECT_FLOAT_EQ(P::GetDifficulty(), volumeRefused ? c.difficulty : 2.0f);
+        EXPECT_FLOAT_EQ(mixer.MasterVolume(), P::GetMasterVolume());
+    }
+}
+
+TEST_F(OptionsTest, ScoreTestButtonShowsTenOnlyAfterReopening) {
+    OptionsController& options = Open();
+    options.ScoreButtonTester();
+    EXPECT_EQ(P::GetMasterScore(), 10);
+    EXPECT_EQ(options.score->Text(), "0");
+    EXPECT_EQ(Open().score->Text(), "10");
+}
+
+TEST_F(OptionsTest, ResetDefaultStoresZerosAndLeavesThePageAsItIs) {
+    P::SetMasterVolume(0.8f);
+    P::SetDifficulty(2.0f);
+    P::SetMasterScore(10);
+    OptionsController& options = Open();
+    options.ResetDefault();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0);
+    EXPECT_FLOAT_EQ(P::GetDifficulty(), 0);
+    EXPECT_EQ(P::GetMasterScore(), 0);
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 0.8f);
+    EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 2.0f);
+    EXPECT_EQ(options.score->Text(), "10");
+
+    OptionsController& reopened = Open();
+    EXPECT_FLOAT_EQ(reopened.volumeslider->Value(), 0);
+    EXPECT_FLOAT_EQ(reopened.difficultyslider->Value(), 0);
+    EXPECT_EQ(reopened.score->Text(), "0");
+}
+
+TEST_F(OptionsTest, ResetDefaultsPageStoresTheSlidersAndOpensThatPage) {
+    OptionsController& options = Open();
+    options.volumeslider->SetValue(0.6f);
+    options.difficultyslider->SetValue(1.5f);
+    options.ResetDefaultsPage();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(P::GetDifficulty(), 1.5f);
+    loop.RunFrame();
+    EXPECT_EQ(director.Active()->Name(), "ResetDefaults");
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.6f);
+}
+
+TEST_F(OptionsTest, TheStoredVolumeIsWhatTheSoundPlaysAt) {
+    OptionsController& options = Open();
+    options.volumeslider->SetValue(0.4f);
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.4f);
+    options.ResetDefault();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f) << "a stored 0 is a chosen silence";
+}
+
+TEST_F(OptionsTest, PageWithoutItsElementsReportsEachOnce) {
+    director.Register("Bare", [](Scene& scene) {
+        scene.CreateObject("Options").Add<OptionsController>();
+    });
+    OptionsController& options = Open("Bare");
+    options.SaveandExit();
+    options.SaveandExit();
+    options.ScoreButtonTester();
+    EXPECT_EQ(P::GetMasterScore(), 10);
+    int volumeLines = 0;
+    for (const std::string& line : DebugLog::Lines()) {
+        volumeLines += line.find("no volumeslider") != std::string::npos;
+    }
+    EXPECT_EQ(volumeLines, 1);
+    EXPECT_TRUE(DebugLog::Contains("no score"));
+    EXPECT_FALSE(store.HasKey(P::kMasterVolume));
+}
+
+TEST(MasterVolume, AppliesTheStoredVolumeOrFullVolumeWhenNoneWasStored) {
+    SettingsStore store;
+    SettingsStore::InstallShared(&store);
+    AudioMixer mixer;
+    AudioMixer::InstallShared(&mixer);
+
+    mixer.SetMasterVolume(0.3f);
+    MasterVolume::ApplyStored();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1.0f) << "a first start is not silent";
+
+    P::SetMasterVolume(0.4f);
+    MasterVolume::ApplyStored();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.4f);
+
+    P::SetMasterVolume(0.0f);
+    MasterVolume::ApplyStored();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f);
+
+    SettingsStore::InstallShared(nullptr);
+    AudioMixer::InstallShared(nullptr);
+}
+
+}  // namespace
+}  // namespace oy
