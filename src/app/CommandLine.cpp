@@ -25,7 +25,10 @@ struct OptionInfo {
 };
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: GCC 12 misreads an operator+ chain here as an overlapping copy.
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
 }
 
 bool IsDecimalDigits(std::string_view text) {
@@ -236,9 +239,9 @@ std::string UsageText() {
         "  with no options, the game in a window, starting at \"Main\"\n";
     for (const OptionInfo& known : Options()) {
         std::string left = "  ";
-        if (!known.alias.empty()) left += std::string(known.alias) + ", ";
+        if (!known.alias.empty()) left.append(known.alias).append(", ");
         left += known.name;
-        if (!known.usageArg.empty()) left += " " + std::string(known.usageArg);
+        if (!known.usageArg.empty()) left.append(" ").append(known.usageArg);
         if (left.size() + 2 > kColumn) {
             text += left + "\n";
             left.clear();
