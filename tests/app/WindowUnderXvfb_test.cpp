@@ -85,8 +85,15 @@ TEST(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
     std::string error;
     ASSERT_TRUE(server.Start(xvfbPath, error)) << error;
     // The dummy audio driver keeps the test from playing the game's sounds on the machine's
-    // speakers; the window is what is tested here.
-    const Environment environment{{"DISPLAY", server.Display()}, {"SDL_AUDIODRIVER", "dummy"}};
+    // speakers; the window is what is tested here. In a sanitizer build, the libraries SDL's
+    // video driver loads (D-Bus, the GL driver) leave blocks behind at exit that LeakSanitizer
+    // would report as the program's; memory errors still stop it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const Environment environment{
+        {"DISPLAY", server.Display()},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"ASAN_OPTIONS", std::string(asan && *asan ? asan + std::string(":") : "") +
+                             "detect_leaks=0"}};
 
     TempFolder folder;
     const std::string dump = folder / "state.json";
