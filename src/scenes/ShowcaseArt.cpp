@@ -1,6 +1,8 @@
 #include "scenes/ShowcaseArt.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,7 +15,9 @@ constexpr float kWest = -70, kEast = 70;
 
 constexpr float kTwoPi = 2 * kPi;
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Shade(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 // A polygon whose top edge follows `top` (left to right) above a flat bottom at `bottomY`,
 // top corners in one colour and bottom corners in another.
@@ -31,17 +35,31 @@ void Band(Art& art, const std::vector<Vec2>& top, float bottomY, Color topColor,
 
 ArtRef ShowcaseArt::Sky() {
     auto art = std::make_shared<Art>("ShowcaseSky");
-    const Color horizon = Color::Hex(0xd9f0ff);
-    const Color low = Color::Hex(0x9fd3fa);
-    const Color mid = Color::Hex(0x4b93e3);
-    const Color high = Color::Hex(0x1d4fae);
-    const Color top = Color::Hex(0x0f2a6e);
-    // Stacked gradients, each overlapping the one below by a hair so no seam shows.
-    art->Rect({kWest, -8}, {kEast, 0.05f}, horizon, horizon);
-    art->Rect({kWest, 0}, {kEast, 5.05f}, low, horizon);
-    art->Rect({kWest, 5}, {kEast, 14.05f}, mid, low);
-    art->Rect({kWest, 14}, {kEast, 24.05f}, high, mid);
-    art->Rect({kWest, 24}, {kEast, 40}, top, high);
+    // Key colours by height; between them the colour eases along a smooth curve, laid down as
+    // thin bands so no kink in the gradient shows as a line.
+    struct Key {
+        float y;
+        Color color;
+    };
+    const Key keys[] = {{-8, Color::Hex(0xd9f0ff)}, {0, Color::Hex(0xd9f0ff)},
+                        {5, Color::Hex(0x9fd3fa)},  {13, Color::Hex(0x4b93e3)},
+                        {22, Color::Hex(0x1d4fae)}, {40, Color::Hex(0x0f2a6e)}};
+    auto colorAt = [&](float y) {
+        for (std::size_t i = 1; i < std::size(keys); ++i) {
+            if (y <= keys[i].y) {
+                const float t = (y - keys[i - 1].y) / (keys[i].y - keys[i - 1].y);
+                return keys[i - 1].color.Lerp(keys[i].color, t * t * (3 - 2 * t));
+            }
+        }
+        return keys[std::size(keys) - 1].color;
+    };
+    // Each band reaches well into the next one up (a few texels), so the anti-aliased lower
+    // edge of every band lies over solid colour of nearly the same shade.
+    const float step = 0.5f, overlap = 0.4f;
+    for (float y = -8; y < 40 - 1e-3f; y += step) {
+        const float top = y + step + overlap;
+        art->Rect({kWest, y}, {kEast, top}, colorAt(top), colorAt(y));
+    }
     return art;
 }
 
@@ -62,8 +80,11 @@ ArtRef ShowcaseArt::Cloud() {
         Vec2 at;
         float r;
     };
-    const Puff puffs[] = {{{-1.55f, -0.1f}, 0.75f}, {{-0.6f, 0.35f}, 1.1f}, {{0.65f, 0.3f}, 0.95f},
-                          {{1.6f, -0.12f}, 0.68f}, {{0.1f, -0.05f}, 0.9f}};
+    const Puff puffs[] = {{{-1.55f, -0.1f}, 0.75f},
+                          {{-0.6f, 0.35f}, 1.1f},
+                          {{0.65f, 0.3f}, 0.95f},
+                          {{1.6f, -0.12f}, 0.68f},
+                          {{0.1f, -0.05f}, 0.9f}};
     // A bluish copy a little lower gives the cloud a shaded underside.
     for (const Puff& p : puffs) art->Circle({p.at.x + 0.05f, p.at.y - 0.16f}, p.r, shadow);
     art->Rect({-1.6f, -0.95f}, {1.65f, -0.2f}, shadow);
@@ -98,16 +119,28 @@ ArtRef ShowcaseArt::FarHills() {
     return art;
 }
 
+Color ShowcaseArt::SeaColor(float y) {
+    const float t = std::clamp((kHorizonY - y) / (kHorizonY - kSeaBottomY), 0.0f, 1.0f);
+    return Color::Hex(0x3f9ddd).Lerp(Color::Hex(0x0b3569), t);
+}
+
 ArtRef ShowcaseArt::Sea() {
     auto art = std::make_shared<Art>("ShowcaseSea");
-    art->Rect({kWest, -14}, {kEast, -0.4f}, Color::Hex(0x3f9ddd), Color::Hex(0x0b3569));
+    art->Rect({kWest, kSeaBottomY}, {kEast, kHorizonY}, SeaColor(kHorizonY), SeaColor(kSeaBottomY));
     // A bright line where the sea meets the sky.
-    art->Rect({kWest, -0.55f}, {kEast, -0.38f}, Color::Hex(0xd6efff, 0.9f),
+    art->Rect({kWest, kHorizonY - 0.15f}, {kEast, kHorizonY + 0.02f}, Color::Hex(0xd6efff, 0.9f),
               Color::Hex(0x7cc3ef, 0.0f));
     return art;
 }
 
-ArtRef ShowcaseArt::WaveStrip(float width, float period, float height, Color crest, Color foam) {
+ArtRef ShowcaseArt::NearSea() {
+    auto art = std::make_shared<Art>("ShowcaseNearSea");
+    art->Rect({kWest, kSeaBottomY}, {kEast, kNearSeaY}, SeaColor(kNearSeaY), SeaColor(kSeaBottomY));
+    return art;
+}
+
+ArtRef ShowcaseArt::WaveStrip(float width, float period, float height, Color crest, Color body,
+                              Color foam) {
     auto art = std::make_shared<Art>("ShowcaseWaves");
     const float half = width * 0.5f;
     const float amplitude = height * 0.16f;
@@ -125,7 +158,11 @@ ArtRef ShowcaseArt::WaveStrip(float width, float period, float height, Color cre
         const float x = -half + static_cast<float>(i) * step;
         top.push_back({x, surface(x)});
     }
-    Band(*art, top, -height * 0.5f, crest, crest.WithAlpha(0));
+    // Opaque from the surface down to just below the middle (hiding the edge of a sea behind
+    // it), then fading into the sea.
+    const float solid = -height * 0.15f;
+    Band(*art, top, solid, crest, body);
+    art->Rect({-half, -height * 0.5f}, {half, solid + 0.01f}, body, body.WithAlpha(0));
     // Foam on each crest: short strokes hugging the top of the wave. They stay inside the strip
     // so the tile repeats seamlessly.
     const int waves = static_cast<int>(std::lround(width / period));
@@ -155,30 +192,46 @@ ArtRef ShowcaseArt::Land() {
     const Color grassDark = Color::Hex(0x3f8536);
     const Color tarmacTop = Color::Hex(0xa4abb4);
     const Color tarmac = Color::Hex(0x7b828c);
+    const float apron = kApronY;
 
-    // Beaches first, a little wider than the land so they show at its feet.
-    art->Polygon({{-19.5f, -9}, {-16.2f, -2.2f}, {-14.6f, -1.45f}, {-13.6f, -1.4f}, {-13.6f, -9}},
+    // Beaches at both ends, under the land's slopes.
+    art->Polygon({{-19.0f, -6},
+                  {-16.4f, apron - 1.4f},
+                  {-14.6f, apron - 0.6f},
+                  {-13.6f, apron - 0.55f},
+                  {-13.6f, -6}},
                  sand);
-    art->Polygon({{15.2f, -9}, {15.2f, -1.4f}, {16.4f, -1.5f}, {18.3f, -2.3f}, {21.5f, -9}}, sand);
+    art->Polygon({{15.2f, -6},
+                  {15.2f, apron - 0.55f},
+                  {16.4f, apron - 0.65f},
+                  {18.3f, apron - 1.45f},
+                  {21.0f, -6}},
+                 sand);
     // The land's body: soil fading darker downwards under a grass cap.
-    const std::vector<Vec2> top = {{-16.5f, -2.0f}, {-15.0f, -1.2f}, {-13.8f, -0.95f},
-                                   {15.8f, -0.95f}, {17.2f, -1.3f},  {18.6f, -2.1f}};
-    Band(*art, top, -9, soilTop, soilBottom);
+    const std::vector<Vec2> top = {{-16.5f, apron - 1.25f}, {-15.0f, apron - 0.5f},
+                                   {-13.8f, apron - 0.25f}, {15.8f, apron - 0.25f},
+                                   {17.2f, apron - 0.6f},   {18.6f, apron - 1.35f}};
+    Band(*art, top, -6, soilTop, soilBottom);
     std::vector<ArtVertex> cap;
     for (Vec2 p : top) cap.push_back({{p.x, p.y + 0.05f}, grass});
     for (auto it = top.rbegin(); it != top.rend(); ++it) {
-        cap.push_back({{it->x, it->y - 0.32f}, grassDark});
+        cap.push_back({{it->x, it->y - 0.3f}, grassDark});
     }
     art->Polygon(std::move(cap));
-    // Strata lines in the soil.
-    art->Line({-14.5f, -2.6f}, {16.6f, -2.6f}, 0.07f, Color::Hex(0x574733, 0.6f));
-    art->Line({-15.5f, -4.1f}, {17.6f, -4.1f}, 0.07f, Color::Hex(0x4a3b2b, 0.6f));
+    // Boulders of the sea wall along the water line, sizes and shades varying stone by stone.
+    for (float x = -15.2f; x < 17.6f; x += 0.55f) {
+        const float r = 0.32f + 0.1f * std::sin(x * 2.7f);
+        const float tone = 0.85f + 0.15f * std::sin(x * 1.9f + 1);
+        const float y = kNearSeaY + 0.1f + 0.08f * std::sin(x * 3.3f);
+        art->Circle({x, y}, r, Shade(Color::Hex(0x9a958c), tone),
+                    Shade(Color::Hex(0x5e5a54), tone));
+    }
     // The tarmac apron of the launch site.
-    art->Rect({-12.4f, -0.98f}, {13.6f, -0.72f}, tarmacTop, tarmac);
-    art->Rect({-12.4f, -1.06f}, {13.6f, -0.96f}, Shade(tarmac, 0.7f));
+    art->Rect({-12.4f, apron - 0.27f}, {13.6f, apron}, tarmacTop, tarmac);
+    art->Rect({-12.4f, apron - 0.35f}, {13.6f, apron - 0.25f}, Shade(tarmac, 0.7f));
     // Painted guide lines on the apron.
     for (float x = -11.6f; x < 13.0f; x += 2.2f) {
-        art->Rect({x, -0.8f}, {x + 1.1f, -0.76f}, Color::Hex(0xf1d36a, 0.8f));
+        art->Rect({x, apron - 0.08f}, {x + 1.1f, apron - 0.04f}, Color::Hex(0xf1d36a, 0.8f));
     }
     art->SetPixelsPerUnit(48);  // sharp edges on a 2400 x 1080 screen (47 pixels a unit)
     return art;

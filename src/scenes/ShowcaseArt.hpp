@@ -4,16 +4,22 @@
 // and the arrow icon of its thruster buttons. The vehicles and the pad machinery are in
 // ShowcaseVehicleArt.
 //
-// Units are world units with y up; each art's (0, 0) is its sprite's pivot, noted per art.
-// The sea's surface lies at y = -0.4 and the land's apron at y = -0.72 when the pivots stand at
-// the origin (the way the scene places them).
+// Units are world units with y up; each art's (0, 0) is its sprite's pivot, noted per art. The
+// sky, hills, seas and land are drawn in place: their pivots stand at the world's origin.
 
 #include "platform/render/Art.hpp"
 
 namespace oy {
 
 class ShowcaseArt {
-public:
+  public:
+    // Heights of the scenery: the horizon, the top of the tarmac apron (level with the pad's
+    // deck), the edge of the sea in front of the land, and the bottom of the seas.
+    static constexpr float kHorizonY = -0.4f;
+    static constexpr float kApronY = -1.35f;
+    static constexpr float kNearSeaY = -2.5f;
+    static constexpr float kSeaBottomY = -14.0f;
+
     // A tall gradient from deep blue high up to pale blue at the horizon (y = 0), wide enough
     // for a 20:9 screen.
     static ArtRef Sky();
@@ -23,14 +29,21 @@ public:
     static ArtRef Cloud();
     // Hazy hills on the horizon, left and right of the coast.
     static ArtRef FarHills();
-    // The sea from the horizon down past the bottom of the screen.
+    // The sea from the horizon down past the bottom of the screen, behind the land; and the
+    // part in front of the land, from kNearSeaY down, coloured to match it exactly.
     static ArtRef Sea();
-    // A seamless strip of waves for tiling and scrolling; `period` is the wave length, `height`
-    // the strip's height, `crest` the colour of the wave tops. Pivot at the strip's middle.
-    static ArtRef WaveStrip(float width, float period, float height, Color crest, Color foam);
-    // The coast the pad stands on: grass, a tarmac apron, soil below, beaches into the sea.
+    static ArtRef NearSea();
+    static Color SeaColor(float y);
+    // A seamless strip of waves for tiling and scrolling; `period` is the wave length (a whole
+    // number of them in `width`), `height` the strip's height, `crest` the colour of the wave
+    // tops and `body` that of the sea they fade into. Pivot at the strip's middle.
+    static ArtRef WaveStrip(float width, float period, float height, Color crest, Color body,
+                            Color foam);
+    // The coast the pad stands on: a tarmac apron on grass, soil below, a sea wall of boulders
+    // along the near sea and beaches at both ends.
     static ArtRef Land();
-    // Fuel tanks, the control building with its radar, pipes to the pad; pivot on the apron.
+    // Fuel tanks, the control building with its radar, lamp posts, a hangar and the pipes to
+    // the pad; pivot on the apron.
     static ArtRef Facilities();
 
     // An arrow icon for the thruster buttons, pointing `degrees` counter-clockwise from up.

@@ -9,7 +9,9 @@
 
 namespace oy {
 
-std::string ShowcaseControls::ClickText(int clicks) { return "Clicks: " + std::to_string(clicks); }
+std::string ShowcaseControls::ClickText(int clicks) {
+    return "Clicks: " + std::to_string(clicks);
+}
 
 std::string ShowcaseControls::ThrottleText(float throttle) {
     return std::to_string(static_cast<int>(std::lround(throttle * 100))) + "%";

@@ -21,7 +21,7 @@ class Slider;
 class TextLabel;
 
 class ShowcaseControls : public Script {
-public:
+  public:
     // Scene fields, filled by the builder.
     Ref<Button> clickMe;
     Ref<AudioSource> clickSound;  // a beep on every click
@@ -47,7 +47,7 @@ public:
     static std::string ClickText(int clicks);
     static std::string ThrottleText(float throttle);
 
-private:
+  private:
     void Click();
     void ToggleInfoPanel();
     void ShowThrottle(float value);

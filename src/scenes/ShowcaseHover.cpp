@@ -4,7 +4,9 @@
 
 namespace oy {
 
-void ShowcaseHover::OnStart() { home_ = OwnTransform().Position(); }
+void ShowcaseHover::OnStart() {
+    home_ = OwnTransform().Position();
+}
 
 void ShowcaseHover::OnFrame() {
     const float t = static_cast<float>(Time());

@@ -9,7 +9,7 @@
 namespace oy {
 
 class ShowcaseHover : public Script {
-public:
+  public:
     // World units up and down and from side to side; the lean in degrees at full sway.
     float bob = 0.35f;
     float sway = 0.2f;
@@ -18,7 +18,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+  private:
     Vec3 home_;
 };
 

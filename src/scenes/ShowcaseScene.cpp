@@ -38,9 +38,10 @@ constexpr float kCameraX = kRocketAt.x - kRocketRightOfCamera;
 constexpr float kCameraY = 6.5f;
 constexpr float kCameraSize = 11.5f;
 // The tower's arms reach the rocket's side.
-constexpr float kTowerX = kRocketAt.x + ShowcaseVehicleArt::kRocketHalfWidth + 0.03f +
-                          ShowcaseVehicleArt::kTowerArmReach;
-constexpr float kApronY = -0.72f;
+constexpr float kTowerX =
+    kRocketAt.x + ShowcaseVehicleArt::kRocketHalfWidth + 0.03f + ShowcaseVehicleArt::kTowerArmReach;
+// The pad's deck is level with the land's apron.
+static_assert(ShowcaseVehicleArt::kPadDeckY == ShowcaseArt::kApronY);
 
 // Sorting orders, back to front.
 enum Layer : int {
@@ -52,8 +53,11 @@ enum Layer : int {
     kWaves = -78,
     kLand = -60,
     kFacilities = -55,
+    kNearSea = -50,
+    kNearWaves = -48,
     kPad = -40,
     kTower = -35,
+    kExhaust = -31,
     kFlame = -30,
     kRocket = -20,
     kSmoke = -15,
@@ -111,8 +115,8 @@ Button& AddButton(Scene& scene, std::string_view name, SceneObject* parent, std:
     return button;
 }
 
-Sprite& AddSprite(Scene& scene, std::string_view name, SceneObject* parent, ArtRef art,
-                  int order, Vec2 at, float scale = 1) {
+Sprite& AddSprite(Scene& scene, std::string_view name, SceneObject* parent, ArtRef art, int order,
+                  Vec2 at, float scale = 1) {
     SceneObject& object = Child(scene, name, parent);
     object.transform.SetPosition({at.x, at.y, 0});
     if (scale != 1) object.transform.SetLocalScale({scale, scale, 1});
@@ -132,36 +136,50 @@ ParticleEffect& AddEffect(Scene& scene, std::string_view name, SceneObject& pare
 
 void BuildBackdrop(Scene& scene, SceneObject& world) {
     AddSprite(scene, "Sky", &world, ShowcaseArt::Sky(), kSky, {0, 0});
-    AddSprite(scene, "Sun", &world, ShowcaseArt::Sun(), kSun, {kCameraX - 8.8f, 15.4f});
+    // The sun and the clouds hang in the gaps of the dashboard, where they show on every
+    // screen shape: above the drone, above the tower, low beside the drone and by the hangar;
+    // one more fills the left side of a wide screen.
+    AddSprite(scene, "Sun", &world, ShowcaseArt::Sun(), kSun, {kCameraX - 7.6f, 16.6f});
     AddSprite(scene, "FarHills", &world, ShowcaseArt::FarHills(), kHills, {0, 0});
     const ArtRef cloud = ShowcaseArt::Cloud();
     struct CloudPlace {
         Vec2 at;
         float scale;
     };
-    const CloudPlace clouds[] = {{{kCameraX - 7.2f, 14.6f}, 0.8f}, {{kCameraX + 10.8f, 12.4f}, 1.0f},
-                                 {{kCameraX - 19.0f, 11.0f}, 1.2f}, {{kCameraX + 21.0f, 15.0f}, 0.9f},
-                                 {{kCameraX + 3.0f, 2.6f}, 0.7f},   {{kCameraX - 15.5f, 4.2f}, 0.6f}};
+    const CloudPlace clouds[] = {{{kCameraX - 6.4f, 15.5f}, 0.7f},
+                                 {{kCameraX + 7.4f, 16.4f}, 0.65f},
+                                 {{kCameraX - 8.2f, 5.6f}, 0.6f},
+                                 {{kCameraX - 21.0f, 7.5f}, 1.2f},
+                                 {{kCameraX + 14.0f, 1.6f}, 0.6f}};
     for (const CloudPlace& place : clouds) {
         AddSprite(scene, "Cloud", &world, cloud, kClouds, place.at, place.scale);
     }
 
     AddSprite(scene, "Sea", &world, ShowcaseArt::Sea(), kSea, {0, 0});
-    // Three wave strips: far ones small and slow, near ones larger and quicker. Each strip is
-    // a whole number of waves long, so its tile repeats without a seam.
+    AddSprite(scene, "NearSea", &world, ShowcaseArt::NearSea(), kNearSea, {0, 0});
+}
+
+// Three wave strips: one on the far sea behind the land, two on the near sea in front of it,
+// the nearer ones larger and quicker. Each strip is a whole number of waves long, so its tile
+// repeats without a seam.
+void BuildWaves(Scene& scene, SceneObject& world) {
     struct Strip {
         const char* name;
         float y, width, period, height, speed;
         Color crest;
+        int order;
     };
-    const Strip strips[] = {{"WavesFar", -0.62f, 104, 4, 0.5f, 0.004f, Color::Hex(0x86ccf3)},
-                            {"WavesMid", -2.2f, 108, 6, 0.8f, 0.005f, Color::Hex(0x62b6eb)},
-                            {"WavesNear", -4.0f, 120, 8, 1.1f, 0.006f, Color::Hex(0x4aa6e3)}};
-    int order = kWaves;
+    const Strip strips[] = {
+        {"WavesFar", ShowcaseArt::kHorizonY - 0.3f, 104, 4, 0.5f, 0.004f, Color::Hex(0x86ccf3),
+         kWaves},
+        {"WavesMid", ShowcaseArt::kNearSeaY + 0.08f, 108, 6, 0.8f, 0.005f, Color::Hex(0x6bbcee),
+         kNearWaves},
+        {"WavesNear", -4.1f, 120, 8, 1.1f, 0.007f, Color::Hex(0x3f98d8), kNearWaves + 1}};
     for (const Strip& strip : strips) {
-        const ArtRef art = ShowcaseArt::WaveStrip(strip.width, strip.period, strip.height,
-                                                  strip.crest, Color::White().WithAlpha(0.75f));
-        Sprite& waves = AddSprite(scene, strip.name, &world, art, order++, {0, strip.y});
+        const ArtRef art = ShowcaseArt::WaveStrip(
+            strip.width, strip.period, strip.height, strip.crest,
+            ShowcaseArt::SeaColor(strip.y - strip.height * 0.15f), Color::White().WithAlpha(0.75f));
+        Sprite& waves = AddSprite(scene, strip.name, &world, art, strip.order, {0, strip.y});
         waves.SetTiled(true);
         waves.Owner().Add<ShowcaseWaves>(strip.speed);
     }
@@ -169,26 +187,37 @@ void BuildBackdrop(Scene& scene, SceneObject& world) {
 
 void BuildLaunchSite(Scene& scene, SceneObject& world) {
     AddSprite(scene, "Land", &world, ShowcaseArt::Land(), kLand, {0, 0});
-    AddSprite(scene, "Facilities", &world, ShowcaseArt::Facilities(), kFacilities, {0, kApronY});
+    AddSprite(scene, "Facilities", &world, ShowcaseArt::Facilities(), kFacilities,
+              {0, ShowcaseArt::kApronY});
     AddSprite(scene, "LaunchPad", &world, ShowcaseVehicleArt::LaunchPad(), kPad, kRocketAt.XY());
     AddSprite(scene, "ServiceTower", &world, ShowcaseVehicleArt::ServiceTower(), kTower,
               {kTowerX, kRocketAt.y});
 
     // The rocket lighting its engine on the pad: the flame and sparks hang from the nozzle,
     // smoke rolls out of the trench to both sides.
-    Sprite& rocket = AddSprite(scene, "Rocket", &world, ShowcaseVehicleArt::Rocket(), kRocket,
-                               kRocketAt.XY());
+    Sprite& rocket =
+        AddSprite(scene, "Rocket", &world, ShowcaseVehicleArt::Rocket(), kRocket, kRocketAt.XY());
     SceneObject& body = rocket.Owner();
-    AddEffect(scene, "Flame", body, {0, 0.1f}, ParticlePresets::Flame(1.1f), kFlame);
-    AddEffect(scene, "Embers", body, {0, -0.2f}, ParticlePresets::Ember(0.9f), kFlame);
+    AddSprite(scene, "Exhaust", &body, ShowcaseVehicleArt::Exhaust(), kExhaust, kRocketAt.XY());
+    // The flame is cut short where it strikes the deck.
+    ParticleSettings flame = ParticlePresets::Flame(1.1f);
+    flame.lifetimeMin = 0.09f;
+    flame.lifetimeMax = 0.16f;
+    AddEffect(scene, "Flame", body, {0, 0.1f}, flame, kFlame);
+    const float deck = ShowcaseVehicleArt::kPadDeckY;
+    // Sparks thrown up off the deck, falling back.
+    ParticleSettings embers = ParticlePresets::Ember(0.9f);
+    embers.direction = 90;
+    embers.spread = 150;
+    AddEffect(scene, "Embers", body, {0, deck + 0.1f}, embers, kFlame);
     for (float side : {-1.0f, 1.0f}) {
-        ParticleSettings smoke = ParticlePresets::Smoke(0.9f);
-        smoke.direction = side < 0 ? 180.0f : 0.0f;
-        smoke.spread = 40;
-        smoke.gravity = {0, 0.6f};
-        smoke.emissionRate = 22;
-        AddEffect(scene, side < 0 ? "SmokeLeft" : "SmokeRight", body, {side * 1.1f, -0.3f}, smoke,
-                  kSmoke);
+        ParticleSettings smoke = ParticlePresets::Smoke(1.1f);
+        smoke.direction = side < 0 ? 172.0f : 8.0f;
+        smoke.spread = 30;
+        smoke.gravity = {0, 0.7f};
+        smoke.emissionRate = 30;
+        AddEffect(scene, side < 0 ? "SmokeLeft" : "SmokeRight", body, {side * 1.0f, deck + 0.25f},
+                  smoke, kSmoke);
     }
     body.Add<AudioSource>("EngineRumble", 0.3f, true).SetPlayOnEnable(true);
 }
@@ -216,25 +245,25 @@ void BuildTopRow(Scene& scene, SceneObject& canvas) {
         .SetShadowColor(kShadow);
 
     // The alert banner: spaced capitals on a green pill.
-    Image& banner = AddPanel(scene, "Banner", &canvas, Anchor::Top, {0, 16}, {360, 60},
-                             kBannerGreen);
+    Image& banner =
+        AddPanel(scene, "Banner", &canvas, Anchor::Top, {0, 16}, {360, 60}, kBannerGreen);
     banner.SetCornerRadius(30);
     banner.SetBorder(2, Color::Hex(0xb6ffd2, 0.55f));
-    TextLabel& text = AddLabel(scene, "Text", &banner.Owner(), "N O M I N A L", 26,
-                               Color::White(), Anchor::Stretch, {}, {}, TextAlign::Center);
+    TextLabel& text = AddLabel(scene, "Text", &banner.Owner(), "N O M I N A L", 26, Color::White(),
+                               Anchor::Stretch, {}, {}, TextAlign::Center);
     text.Stretch();
     text.SetBold(true);
     text.SetShadowColor(Color::Hex(0x0b4a26, 0.6f));
 
-    TextLabel& status = AddLabel(scene, "Status", &canvas, "LAUNCH PAD 1\nWind 4 kn \xc2\xb7 Sea calm",
-                                 17, kText, Anchor::TopRight, {-20, 12}, {300, 62},
-                                 TextAlign::Right);
+    TextLabel& status =
+        AddLabel(scene, "Status", &canvas, "LAUNCH PAD 1\nWind 4 kn \xc2\xb7 Sea calm", 17, kText,
+                 Anchor::TopRight, {-20, 12}, {300, 62}, TextAlign::Right);
     status.SetShadowColor(kShadow);
 }
 
 void BuildLog(Scene& scene, SceneObject& canvas) {
-    Image& log = AddPanel(scene, "Log", &canvas, Anchor::TopLeft, {kEdge, kColumnTop},
-                          {kLeftColumn, 226});
+    Image& log =
+        AddPanel(scene, "Log", &canvas, Anchor::TopLeft, {kEdge, kColumnTop}, {kLeftColumn, 184});
     SceneObject& panel = log.Owner();
     AddLabel(scene, "Title", &panel, "SYSTEM LOG", 19, kAccent, Anchor::TopLeft, {16, 12},
              {kLeftColumn - 32, 28})
@@ -244,8 +273,9 @@ void BuildLog(Scene& scene, SceneObject& canvas) {
                                 "Launch Control # Fuel loaded\n"
                                 "Pad # Water deluge armed\n"
                                 "Drone # Hovering off the pad\n"
-                                "Station # Docking port free\n",
-                                15, kText, Anchor::TopLeft, {16, 46}, {kLeftColumn - 28, 168});
+                                "Station # Docking port free\n"
+                                "Weather # Clear, wind 4 kn\n",
+                                15, kText, Anchor::TopLeft, {16, 46}, {kLeftColumn - 28, 124});
     lines.SetVAlign(TextVAlign::Top);
 }
 
@@ -254,8 +284,8 @@ ShowcaseControls& BuildDemo(Scene& scene, SceneObject& canvas) {
     SceneObject& panel = demo.Owner();
     ShowcaseControls& controls = panel.Add<ShowcaseControls>();
 
-    AddLabel(scene, "Title", &panel, "CONTROL DECK", 19, kAccent, Anchor::Top, {0, 14},
-             {268, 28}, TextAlign::Center)
+    AddLabel(scene, "Title", &panel, "CONTROL DECK", 19, kAccent, Anchor::Top, {0, 14}, {268, 28},
+             TextAlign::Center)
         .SetBold(true);
     Button& locked = AddButton(scene, "Locked", &panel, "Locked", kThrusterBlue, Anchor::TopLeft,
                                {16, 56}, {126, 64}, 19);
@@ -270,11 +300,11 @@ ShowcaseControls& BuildDemo(Scene& scene, SceneObject& canvas) {
     controls.clickMe = &clickMe;
     controls.clickSound = &clickMe.Owner().Add<AudioSource>("Beep", 0.6f);
 
-    TextLabel& count = AddLabel(scene, "ClickCount", &panel, "", 26, Color::White(),
-                                Anchor::Bottom, {0, -76}, {268, 38}, TextAlign::Center);
+    TextLabel& count = AddLabel(scene, "ClickCount", &panel, "", 26, Color::White(), Anchor::Bottom,
+                                {0, -76}, {268, 38}, TextAlign::Center);
     count.SetBold(true);
     controls.clickCount = &count;
-    AddLabel(scene, "Hint", &panel, "Tap the buttons, hold the arrows,\ndrag the thrust lever", 15,
+    AddLabel(scene, "Hint", &panel, "Tap the buttons, hold the arrows,\ndrag the thrust lever", 16,
              kDim, Anchor::Bottom, {0, -18}, {268, 48}, TextAlign::Center);
     return controls;
 }
@@ -290,12 +320,12 @@ void BuildInfoPanel(Scene& scene, SceneObject& canvas, ShowcaseControls& control
     AddLabel(scene, "Title", &panel, "FLIGHT DATA", 19, kAccent, Anchor::TopLeft, {16, 12},
              {inner, 28})
         .SetBold(true);
-    AddLabel(scene, "Readout", &panel, "Altitude\nSpeed\nStage\nPayload", 18, kDim,
-             Anchor::TopLeft, {16, 48}, {inner, 112})
+    AddLabel(scene, "Readout", &panel, "Altitude\nSpeed\nStage\nPayload", 18, kDim, Anchor::TopLeft,
+             {16, 48}, {inner, 112})
         .SetVAlign(TextVAlign::Top);
-    TextLabel& values = AddLabel(scene, "Values", &panel, "0 m\n0 m/s\n1 of 3\nStation core", 18,
-                                 Color::White(), Anchor::TopLeft, {16, 48}, {inner, 112},
-                                 TextAlign::Right);
+    TextLabel& values =
+        AddLabel(scene, "Values", &panel, "0 m\n0 m/s\n1 of 3\nStation core", 18, Color::White(),
+                 Anchor::TopLeft, {16, 48}, {inner, 112}, TextAlign::Right);
     values.SetVAlign(TextVAlign::Top);
     values.SetBold(true);
 
@@ -348,10 +378,10 @@ void BuildThrusters(Scene& scene, SceneObject& canvas, ShowcaseControls& control
 }
 
 void BuildThrottle(Scene& scene, SceneObject& canvas, ShowcaseControls& controls) {
-    Image& frame = AddPanel(scene, "ThrottleFrame", &canvas, Anchor::BottomRight,
-                            {-kEdge, -kEdge}, {112, 320});
-    AddLabel(scene, "Title", &frame.Owner(), "THRUST", 16, kAccent, Anchor::Top, {0, 10},
-             {112, 26}, TextAlign::Center)
+    Image& frame = AddPanel(scene, "ThrottleFrame", &canvas, Anchor::BottomRight, {-kEdge, -kEdge},
+                            {112, 320});
+    AddLabel(scene, "Title", &frame.Owner(), "THRUST", 16, kAccent, Anchor::Top, {0, 10}, {112, 26},
+             TextAlign::Center)
         .SetBold(true);
     TextLabel& readout = AddLabel(scene, "Readout", &frame.Owner(), "", 22, Color::White(),
                                   Anchor::Bottom, {0, -10}, {112, 32}, TextAlign::Center);
@@ -394,6 +424,7 @@ void BuildShowcaseScene(Scene& scene) {
     SceneObject& world = scene.CreateObject("World");
     BuildBackdrop(scene, world);
     BuildLaunchSite(scene, world);
+    BuildWaves(scene, world);
     BuildDrone(scene, world);
 
     SceneObject& canvas = scene.CreateObject("Canvas");

@@ -110,11 +110,35 @@ ArtRef ShowcaseVehicleArt::Rocket() {
     art->Line({0.02f, foot + 0.1f}, {0.02f, foot + noseHeight * 0.74f}, 0.03f,
               Color::Hex(0xb9c1cc));
     art->Rect({-w - 0.02f, 7.98f}, {w + 0.02f, 8.09f}, Color::Hex(0xc9d0d9));
-    // The third fin, seen edge on in front of the body.
-    art->Polygon({{{-0.09f, 0.2f}, kRed},
-                  {{0.09f, 0.2f}, kDarkRed},
-                  {{0.07f, 2.45f}, kDarkRed},
-                  {{-0.07f, 2.45f}, kRed}});
+    return art;
+}
+
+ArtRef ShowcaseVehicleArt::Exhaust() {
+    auto art = std::make_shared<Art>("ShowcaseExhaust");
+    const float d = kPadDeckY;
+    const Color hot = Color::Hex(0xffc23a, 0.95f);
+    const Color outer = Color::Hex(0xff6a12, 0.7f);
+    art->Glow({0, d * 0.45f}, 1.9f, Color::Hex(0xff8a2a, 0.45f));
+    art->Polygon({{{-0.5f, 0}, hot},
+                  {{0.5f, 0}, hot},
+                  {{0.62f, -0.35f}, hot},
+                  {{0.5f, d + 0.55f}, outer},
+                  {{0.58f, d + 0.25f}, outer},
+                  {{1.35f, d + 0.06f}, outer.WithAlpha(0)},
+                  {{1.45f, d - 0.04f}, outer.WithAlpha(0)},
+                  {{-1.45f, d - 0.04f}, outer.WithAlpha(0)},
+                  {{-1.35f, d + 0.06f}, outer.WithAlpha(0)},
+                  {{-0.58f, d + 0.25f}, outer},
+                  {{-0.5f, d + 0.55f}, outer},
+                  {{-0.62f, -0.35f}, hot}});
+    // The white-hot core.
+    art->Polygon({{{-0.34f, 0}, Color::Hex(0xfffbe8)},
+                  {{0.34f, 0}, Color::Hex(0xfffbe8)},
+                  {{0.4f, -0.3f}, Color::Hex(0xfff3b0)},
+                  {{0.2f, d * 0.65f}, Color::Hex(0xffe07a, 0.9f)},
+                  {{0, d * 0.88f}, Color::Hex(0xffd05a, 0.6f)},
+                  {{-0.2f, d * 0.65f}, Color::Hex(0xffe07a, 0.9f)},
+                  {{-0.4f, -0.3f}, Color::Hex(0xfff3b0)}});
     return art;
 }
 
@@ -148,7 +172,11 @@ ArtRef ShowcaseVehicleArt::Drone() {
                   {{0.3f, -0.33f}, Color::Hex(0xc9d1dc)},
                   {{-0.3f, -0.33f}, Color::Hex(0xc9d1dc)},
                   {{-0.6f, -0.2f}, Color::Hex(0xc9d1dc)}});
-    art->Polygon({{-0.7f, -0.07f}, {0.7f, -0.07f}, {0.6f, -0.2f}, {0.3f, -0.33f}, {-0.3f, -0.33f},
+    art->Polygon({{-0.7f, -0.07f},
+                  {0.7f, -0.07f},
+                  {0.6f, -0.2f},
+                  {0.3f, -0.33f},
+                  {-0.3f, -0.33f},
                   {-0.6f, -0.2f}},
                  kOrange);
     // Antenna with a red beacon, and a green status light.
@@ -162,48 +190,58 @@ ArtRef ShowcaseVehicleArt::Drone() {
 
 ArtRef ShowcaseVehicleArt::LaunchPad() {
     auto art = std::make_shared<Art>("ShowcaseLaunchPad");
+    const float d = kPadDeckY;
     // The concrete block, its deck and a hazard-striped lip along the front.
-    art->Polygon({{{-4.4f, -1.1f}, Color::Hex(0x5d6570)},
-                  {{4.4f, -1.1f}, Color::Hex(0x5d6570)},
-                  {{4.0f, -0.24f}, Color::Hex(0x949ca7)},
-                  {{-4.0f, -0.24f}, Color::Hex(0x949ca7)}});
-    art->Rect({-4.12f, -0.27f}, {4.12f, 0.0f}, Color::Hex(0xd6dce3), Color::Hex(0xa3acb7));
-    art->Rect({-3.9f, -0.52f}, {3.9f, -0.36f}, Color::Hex(0xf2c230));
+    art->Polygon({{{-4.4f, d - 1.1f}, Color::Hex(0x5d6570)},
+                  {{4.4f, d - 1.1f}, Color::Hex(0x5d6570)},
+                  {{4.0f, d - 0.24f}, Color::Hex(0x949ca7)},
+                  {{-4.0f, d - 0.24f}, Color::Hex(0x949ca7)}});
+    art->Rect({-4.12f, d - 0.27f}, {4.12f, d}, Color::Hex(0xd6dce3), Color::Hex(0xa3acb7));
+    art->Rect({-3.9f, d - 0.52f}, {3.9f, d - 0.36f}, Color::Hex(0xf2c230));
     for (float x = -3.85f; x + 0.3f <= 3.9f; x += 0.42f) {
-        art->Polygon({{x, -0.52f}, {x + 0.14f, -0.52f}, {x + 0.3f, -0.36f}, {x + 0.16f, -0.36f}},
-                     Color::Hex(0x23262b));
+        art->Polygon(
+            {{x, d - 0.52f}, {x + 0.14f, d - 0.52f}, {x + 0.3f, d - 0.36f}, {x + 0.16f, d - 0.36f}},
+            Color::Hex(0x23262b));
     }
-    // The flame trench under the deck, lit by the engine's fire.
-    art->Polygon({{-1.05f, -1.1f}, {1.05f, -1.1f}, {0.8f, -0.27f}, {-0.8f, -0.27f}},
+    // The flame trench under the deck with its deflector, lit by the engine's fire.
+    art->Polygon({{-1.05f, d - 1.1f}, {1.05f, d - 1.1f}, {0.8f, d - 0.27f}, {-0.8f, d - 0.27f}},
                  Color::Hex(0x15181c));
-    art->Glow({0, -0.75f}, 1.15f, Color::Hex(0xff9a3c, 0.85f));
-    // Hold-down clamps either side of the engine.
+    art->Polygon({{-0.9f, d - 1.1f}, {0.9f, d - 1.1f}, {0, d - 0.5f}}, Color::Hex(0x3a3f47));
+    art->Glow({0, d - 0.7f}, 1.15f, Color::Hex(0xff9a3c, 0.85f));
+    // The launch mount: two pillars from the deck up to the rocket's skirt, clamps on top.
     for (float side : {-1.0f, 1.0f}) {
-        art->Polygon({{side * 0.82f, 0}, {side * 1.18f, 0}, {side * 1.12f, 0.55f},
-                      {side * 0.9f, 0.55f}},
-                     Color::Hex(0x6b7380));
-        art->Rect({side * 0.88f, 0.46f}, {side * 1.13f, 0.6f}, Color::Hex(0xf2c230));
+        art->Polygon({{{side * 0.8f, d}, Color::Hex(0x7a828e)},
+                      {{side * 1.4f, d}, Color::Hex(0x4c535d)},
+                      {{side * 1.2f, 0.6f}, Color::Hex(0x4c535d)},
+                      {{side * 0.92f, 0.6f}, Color::Hex(0x7a828e)}});
+        art->Rect({side * 0.86f, 0.48f}, {side * 1.24f, 0.66f}, Color::Hex(0xf2c230));
+        art->Line({side * 0.95f, d + 0.3f}, {side * 1.2f, d + 0.9f}, 0.05f, Color::Hex(0x3b4250));
         // Red lights at the deck's corners.
-        art->Glow({side * 3.7f, -0.13f}, 0.3f, Color::Hex(0xff4a3a, 0.8f));
-        art->Circle({side * 3.7f, -0.13f}, 0.06f, Color::Hex(0xff8a7a));
+        art->Glow({side * 3.7f, d - 0.13f}, 0.3f, Color::Hex(0xff4a3a, 0.8f));
+        art->Circle({side * 3.7f, d - 0.13f}, 0.06f, Color::Hex(0xff8a7a));
     }
+    // Firelight on the deck where the flame strikes it.
+    art->Glow({0, d + 0.05f}, 1.8f, Color::Hex(0xffb060, 0.45f));
     return art;
 }
 
 ArtRef ShowcaseVehicleArt::ServiceTower() {
     auto art = std::make_shared<Art>("ShowcaseServiceTower");
     const Color red = Color::Hex(0xc8372d);
-    const float width = 1.2f, height = 12.0f;
+    const float width = 1.2f, height = 12.0f, foot = kPadDeckY;
     const float reach = kTowerArmReach;
 
-    // The lattice: two legs, a cross and a rung in every storey.
-    for (float y = 0; y < height - 0.01f; y += 1.0f) {
-        art->Line({0, y}, {width, y + 1}, 0.06f, kDarkRed);
-        art->Line({width, y}, {0, y + 1}, 0.06f, kDarkRed);
+    // The lattice from the deck up: two legs, a cross and a rung in every storey.
+    const int storeys = 13;
+    const float storey = (height - foot) / storeys;
+    for (int i = 0; i < storeys; ++i) {
+        const float y = foot + storey * static_cast<float>(i);
+        art->Line({0, y}, {width, y + storey}, 0.06f, kDarkRed);
+        art->Line({width, y}, {0, y + storey}, 0.06f, kDarkRed);
         art->Line({0, y}, {width, y}, 0.08f, red);
     }
-    art->Line({0, 0}, {0, height}, 0.17f, red);
-    art->Line({width, 0}, {width, height}, 0.17f, red);
+    art->Line({0, foot}, {0, height}, 0.17f, red);
+    art->Line({width, foot}, {width, height}, 0.17f, red);
     // The lift cage half way up.
     art->Rect({0.18f, 6.1f}, {1.02f, 6.9f}, kSteel, Color::Hex(0x474e58));
     art->Rect({0.3f, 6.45f}, {0.9f, 6.75f}, Color::Hex(0x8fe3ff));
@@ -216,13 +254,10 @@ ArtRef ShowcaseVehicleArt::ServiceTower() {
     }
     art->Rect({-reach, 8.6f}, {-reach + 0.62f, 9.38f}, Color::Hex(0xf1f4f8), Color::Hex(0xc9d1dc));
     art->Rect({-reach + 0.12f, 8.92f}, {-reach + 0.5f, 9.18f}, Color::Hex(0x8fe3ff));
-    // The umbilical arm with its hose drooping to the first stage.
-    art->Rect({-reach + 0.2f, 5.0f}, {0.05f, 5.16f}, kGrey, Color::Hex(0x5f6771));
-    art->Line({-reach + 0.35f, 5.02f}, {-reach + 0.08f, 4.62f}, 0.09f, Color::Hex(0x2b3038));
-    art->Line({-reach + 0.08f, 4.62f}, {-reach + 0.02f, 4.5f}, 0.09f, Color::Hex(0x2b3038));
-    // A short stub at the engine skirt.
-    art->Rect({-0.8f, 1.6f}, {0.05f, 1.74f}, kGrey);
-
+    // The umbilical arm at the interstage, its hose coupled to the rocket's side.
+    art->Rect({-reach + 0.25f, 5.38f}, {0.05f, 5.54f}, kGrey, Color::Hex(0x5f6771));
+    art->Line({-reach + 0.3f, 5.4f}, {-reach + 0.04f, 5.1f}, 0.09f, Color::Hex(0x2b3038));
+    art->Rect({-reach - 0.02f, 4.98f}, {-reach + 0.12f, 5.22f}, Color::Hex(0x2b3038));
     // The top: a deck, a hut with a window, the lightning mast and its warning light.
     art->Rect({-0.25f, height}, {width + 0.25f, height + 0.22f}, kGrey);
     art->Rect({0.12f, height + 0.2f}, {width - 0.12f, height + 0.8f}, Color::Hex(0xeef2f6),

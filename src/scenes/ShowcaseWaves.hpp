@@ -10,7 +10,7 @@ namespace oy {
 class Sprite;
 
 class ShowcaseWaves : public Script {
-public:
+  public:
     explicit ShowcaseWaves(float speed) : speed_(speed) {}
 
     float Speed() const { return speed_; }
@@ -18,7 +18,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     float speed_;
     Sprite* sprite_ = nullptr;  // on this script's own object, so it lives exactly as long
 };

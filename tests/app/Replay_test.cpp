@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunProgram.hpp"
+
+namespace oy {
+namespace {
+
+using test::RunProgram;
+using test::TempFolder;
+
+const std::string kProgram = ORBITALYARD_PATH;
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
+// Plays a script of the showcase's controls with --record, then plays the recording back: the
+// recording holds the inputs, and both runs end in the same state.
+TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
+    TempFolder folder;
+    const std::string script = folder / "played.txt";
+    std::ofstream(script) << "0.2 click Canvas/Demo/ClickMe\n"
+                             "0.5 press Canvas/Thrusters/Up\n"
+                             "0.9 release Canvas/Thrusters/Up\n"
+                             "1.0 slider Canvas/Throttle 0.75\n"
+                             "1.2 key W down\n"
+                             "1.4 press Canvas/Thrusters/Left\n"
+                             "1.6 click Canvas/Demo/ClickMe\n"
+                             "1.7 key W up\n";
+    const std::string recording = folder / "recorded.txt";
+    auto run = [&](const std::string& input, const std::string& dump,
+                   const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"--headless", "--scene",  "Showcase", "--seconds",
+                                         "2",          "--seed",   "11",       "--store",
+                                         folder / (dump + ".settings.json"), "--script", input,
+                                         "--dump-state", folder / dump};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunProgram(kProgram, args);
+    };
+    const test::ProgramRun first = run(script, "first.json", {"--record", recording});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<std::string> recorded = Lines(recording);
+    // Clicks record as a press and a release; keys and the slider as they were set.
+    const std::vector<std::string> expected = {
+        "0.2 press Canvas/Demo/ClickMe",  "0.2 release Canvas/Demo/ClickMe",
+        "0.5 press Canvas/Thrusters/Up",  "0.9 release Canvas/Thrusters/Up",
+        "1 slider Canvas/Throttle 0.75",  "1.2 key W down",
+        "1.4 press Canvas/Thrusters/Left", "1.6 press Canvas/Demo/ClickMe",
+        "1.6 release Canvas/Demo/ClickMe", "1.7 key W up"};
+    ASSERT_EQ(recorded.size(), expected.size()) << first.err;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        // Times are the frame times the events landed on: the frame that reached each time.
+        const std::string action = expected[i].substr(expected[i].find(' '));
+        EXPECT_NE(recorded[i].find(action), std::string::npos) << recorded[i];
+    }
+
+    const test::ProgramRun second = run(recording, "second.json", {});
+    ASSERT_EQ(second.status, 0) << second.err;
+    const nlohmann::json a = ReadJson(folder / "first.json");
+    const nlohmann::json b = ReadJson(folder / "second.json");
+    ASSERT_TRUE(a.is_object() && b.is_object());
+    EXPECT_EQ(a["Showcase"]["clicks"], 2);
+    EXPECT_EQ(a["Showcase"]["leftHeld"], 1);
+    EXPECT_EQ(a["Showcase"]["upPresses"], 1);
+    EXPECT_EQ(a["Showcase"], b["Showcase"]);
+    EXPECT_EQ(a["settings"], b["settings"]);
+}
+
+TEST(Replay, TheSameSeedAndInputsGiveTheSameState) {
+    TempFolder folder;
+    auto dump = [&](const std::string& name, const std::string& seed) {
+        const test::ProgramRun run = RunProgram(
+            kProgram, {"--headless", "--scene", "Showcase", "--seconds", "3", "--seed", seed,
+                       "--store", folder / (name + ".settings.json"), "--dump-state",
+                       folder / name});
+        EXPECT_EQ(run.status, 0) << run.err;
+        nlohmann::json state = ReadJson(folder / name);
+        return state;
+    };
+    EXPECT_EQ(dump("a.json", "5"), dump("b.json", "5"));
+}
+
+}  // namespace
+}  // namespace oy
