@@ -133,7 +133,10 @@ std::vector<std::string> Font::Lines(std::string_view text, int pixelSize, bool 
         std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
         std::string_view paragraph = text.substr(at, end - at);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        // Carriage returns carry no text: Windows line ends ("\r\n") and the system log's own
+        // ("\n\r", which leaves one at the start of the next line) both draw as plain breaks.
+        while (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        while (!paragraph.empty() && paragraph.front() == '\r') paragraph.remove_prefix(1);
         if (wrapWidth > 0 && font) {
             WrapParagraph(font, paragraph, wrapWidth, lines);
         } else {

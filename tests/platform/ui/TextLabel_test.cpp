@@ -118,6 +118,29 @@ TEST(TextLabel, BreaksLinesAndWrapsWordsToTheBoxWidth) {
     EXPECT_LT(ink.maxX - ink.minX, 100);
 }
 
+TEST(TextLabel, CarriageReturnsDrawAsPlainLineBreaks) {
+    // The system log ends its lines with "\n\r"; Windows files with "\r\n". Neither may draw a
+    // glyph for the carriage return.
+    const Rect box{100, 100, 400, 300};
+    auto inkOf = [&](const std::string& text) {
+        Scene scene("Text");
+        TextLabel& label = MakeLabel(scene, text, box);
+        label.SetVAlign(TextVAlign::Top);
+        label.SetAlign(TextAlign::Left);
+        UiTestCanvas canvas;
+        canvas.Draw(scene);
+        return canvas.InkAround(box, kBlack);
+    };
+    const auto plain = inkOf("Initialised \nRocket# Stage 1\n");
+    for (const std::string text : {"Initialised \n\rRocket# Stage 1\n\r",
+                                   "Initialised \r\nRocket# Stage 1\r\n"}) {
+        const auto ink = inkOf(text);
+        EXPECT_EQ(ink.minX, plain.minX);
+        EXPECT_EQ(ink.maxX, plain.maxX);
+        EXPECT_EQ(ink.maxY, plain.maxY);
+    }
+}
+
 TEST(TextLabel, IsRasterisedOnceAcrossManyFrames) {
     Scene scene("Text");
     TextLabel& label = MakeLabel(scene, "ALT 1530 m", {50, 50, 300, 40});

@@ -1,0 +1,16 @@
+#pragma once
+// "ResetDefaults": the options reset page, opened from the options page of the main menu. It
+// shows the stored master volume, difficulty and score, resets all three to 0 (the page then
+// opens again and shows the zeros) and goes back to the main menu. The same star field and
+// Earth as the menu lie behind it.
+//
+// Control paths: Canvas/Page/ResetDefault, Canvas/Page/BackToMenu; the gauges
+// Canvas/Page/Volume and Canvas/Page/Difficulty and the text Canvas/Page/Score.
+
+namespace oy {
+
+class Scene;
+
+void BuildResetDefaultsScene(Scene& scene);
+
+}  // namespace oy

@@ -1,0 +1,81 @@
+#pragma once
+// Where things stand in the world of each scene, in world units (x right, y up), with the reason
+// for every number. The game's own fixed places (the rocket on the pad at (-0.08, 0), the play
+// area from x = -200 to 3300, the build location near (3000, 5000), the moon near height 10000)
+// belong here too as the scenes that use them are built.
+//
+// Cameras show 2 x size world units from the bottom of the screen to the top, whatever the
+// screen's shape; a wider screen shows more to the sides.
+
+#include "platform/Math.hpp"
+
+namespace oy::world {
+
+// ---- "Main": the animation behind the main menu -------------------------------------------------
+namespace menu {
+
+// The camera looks at the origin and shows 20 units of height: a unit is 36 logical pixels on a
+// 16:9 canvas, so the station (about 9 units across its solar wings) fills the middle of the
+// screen between the menu column on the left and the supplies card at the bottom right.
+inline constexpr Vec3 kCameraPosition{0, 0, -10};
+inline constexpr float kCameraSize = 10;
+
+// The star field covers the widest canvas (20:9 shows 44.4 units at this zoom) and the full
+// height, with a margin all round.
+inline constexpr Vec2 kStarFieldSize{48, 22};
+
+// The Earth's rim shows in the bottom-left corner: its centre lies far below and left of the
+// screen, so its top (4 units above the bottom edge, -10) stands at the left edge of a 16:9 or
+// 20:9 screen and the arc leaves the bottom edge near x = -3, under the menu column.
+inline constexpr Vec2 kEarthCentre{-20, -44};
+inline constexpr float kEarthRadius = 38;
+// Only the cap above this height (relative to the centre) is drawn: one unit below the screen.
+inline constexpr float kEarthVisibleFrom = 33;
+
+// The station hangs a little right of the middle and above it: its left wing tip stays clear of
+// the menu column (which ends 200 logical pixels left of the middle on a 16:9 canvas) and its
+// port above the supplies card.
+inline constexpr Vec3 kStationPosition{1.5f, 3.2f, 0};
+// Its docking port points down; the end of the port lies this far below the station's centre,
+// outside the turning ring (radius 2.6 plus its rim).
+inline constexpr float kPortBelowCentre = 3.0f;
+
+// The supply craft: 1.8 units tall, its docking probe reaching 1.0 above its centre.
+inline constexpr float kCraftProbeAboveCentre = 1.0f;
+inline constexpr float kCraftHalfWidth = 0.55f;
+// It starts just below the bottom edge, so it rises into view at once, straight under the port.
+inline constexpr Vec3 kCraftStart{kStationPosition.x, -11, 0};
+
+// The "Resupply" trigger, where the craft brakes to half speed and fires its top thrusters:
+// about six seconds into the climb (the probe reaches the trigger's lower edge at y = -4.25),
+// leaving four units of slow approach, about nine seconds, to the port.
+inline constexpr Vec3 kResupplyTrigger{kStationPosition.x, -4, 0};
+inline constexpr Vec2 kResupplyTriggerSize{4, 0.5f};
+
+// The "StationDock" trigger sits on the end of the port; the craft docks when its probe touches
+// its lower edge, and the docked craft picture takes its place exactly there.
+inline constexpr Vec2 kDockTriggerSize{0.6f, 0.3f};
+inline constexpr float kDockTriggerBelowCentre = kPortBelowCentre;
+inline constexpr float kDockedCraftBelowCentre =
+    kDockTriggerBelowCentre + kDockTriggerSize.y * 0.5f + kCraftProbeAboveCentre;
+
+}  // namespace menu
+
+// ---- "Game" ------------------------------------------------------------------------------------
+namespace game {
+
+// Until the cameras arrive the camera stands over the launch pad, as the game begins: 23 units
+// of height (the game's default zoom, 31 logical pixels a unit) put the pad's deck 4 units below
+// the middle, just above the dashboard's bottom row, with the coast and the sea below it and
+// clear sky for a 10-unit rocket up to the top row.
+inline constexpr Vec3 kCameraPosition{0, 4, -10};
+inline constexpr float kCameraSize = 11.5f;
+
+// Clouds over the coast: high ones above the pad, low ones out to sea; (x, y, scale).
+inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
+                                   {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
+                                   {16.0f, 3.4f, 0.65f},  {-18.5f, 4.6f, 0.6f}};
+
+}  // namespace game
+
+}  // namespace oy::world
