@@ -322,11 +322,11 @@ public:
             const oy::Vec2 p = body_->Position();
             const oy::Vec2 v = body_->Velocity();
             const oy::Vec2 pull = (home_ - p) * 2.0f - v * 1.5f;
-            body_->AddRelativeForce(oy::Rotate(pull * body_->Mass(), -body_->Rotation()));
+            body_->AddForceAlongOwnAxes(oy::Rotate(pull * body_->Mass(), -body_->Rotation()));
         } else {
             const float pulse = 0.5f + 0.5f * std::sin(t * 1.7f + phase_);
             const float thrust = body_->Mass() * 9.81f * 1.6f * Blackboard::throttle * pulse;
-            body_->AddRelativeForce({0, thrust});
+            body_->AddForceAlongOwnAxes({0, thrust});
         }
     }
 

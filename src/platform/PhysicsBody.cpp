@@ -115,7 +115,7 @@ void PhysicsBody::SetFixedRotation(bool fixed) {
 
 void PhysicsBody::AddForce(Vec2 force) { body_->ApplyForceToCenter({force.x, force.y}, true); }
 
-void PhysicsBody::AddRelativeForce(Vec2 force) {
+void PhysicsBody::AddForceAlongOwnAxes(Vec2 force) {
     TakeHandMove();
     body_->ApplyForceToCenter(body_->GetWorldVector({force.x, force.y}), true);
 }

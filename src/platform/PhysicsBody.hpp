@@ -49,7 +49,7 @@ public:
 
     // Forces for this tick: along the world axes, or along the body's own (turned) axes.
     void AddForce(Vec2 force);
-    void AddRelativeForce(Vec2 force);
+    void AddForceAlongOwnAxes(Vec2 force);
     void AddTorque(float torque);
 
     // The body's angle about the screen axis in [0, 360), and a turn to an absolute angle.

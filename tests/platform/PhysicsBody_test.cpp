@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 
 #include "platform/PhysicsBody.hpp"
@@ -18,12 +17,6 @@
 
 namespace oy {
 namespace {
-
-// Names a case of a table by its name field, in test names and failure messages.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& c) {
-    return c.param.name;
-}
 
 constexpr double kH = Clock::kPhysicsDelta;
 constexpr double kGravityY = PhysicsWorld::kDefaultGravity.y;
@@ -42,7 +35,7 @@ void ExpectClose(double actual, double expected, const std::string& what) {
 class Thruster : public Script {
 public:
     explicit Thruster(Vec2 ownForce) : ownForce_(ownForce) {}
-    void OnPhysics() override { Object().Get<PhysicsBody>()->AddRelativeForce(ownForce_); }
+    void OnPhysics() override { Object().Get<PhysicsBody>()->AddForceAlongOwnAxes(ownForce_); }
 
 private:
     Vec2 ownForce_;
@@ -79,12 +72,25 @@ struct FlightCase {
     float angle;    // the body's turn, degrees
     Vec2 startVelocity;
 };
-void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 
-class PhysicsBodyFlight : public ::testing::TestWithParam<FlightCase> {};
+const FlightCase kFlightCases[] = {
+    {"FallsUnderFullGravity", 1, 0, 1, {0, 0}, 0, {0, 0}},
+    {"HalfGravityScaleHalvesTheFall", 0.5f, 0, 1, {0, 0}, 0, {0, 0}},
+    {"NegativeGravityScalePushesUp", -0.05f, 0, 1, {0, 0}, 0, {0, 0}},
+    {"NoGravityScaleKeepsTheVelocity", 0, 0, 1, {0, 0}, 0, {3, -1}},
+    {"MassDoesNotChangeTheFall", 1, 0, 7, {0, 0}, 0, {0, 0}},
+    {"LinearDragSlowsTheFall", 1, 2, 1, {0, 0}, 0, {0, 0}},
+    {"LinearDragSlowsACoastingBody", 0, 5, 1, {0, 0}, 0, {4, 3}},
+    {"ForceIsDividedByTheSetMass", 0, 0, 0.5f, {0, 3}, 0, {0, 0}},
+    {"HeavyBodyGainsLessFromTheSameForce", 0, 0, 8, {0, 3}, 0, {0, 0}},
+    {"OwnUpOfABodyTurned90IsWorldLeft", 0, 0, 2, {0, 6}, 90, {0, 0}},
+    {"OwnRightOfABodyTurned90IsWorldUp", 0, 0, 2, {6, 0}, 90, {0, 0}},
+    {"OwnAxesOfABodyTurnedMinus45", 0, 0, 1, {1, 2}, -45, {0, 0}},
+    {"ThrustAgainstGravityAndDrag", 0.2f, 1, 0.5f, {1, 2}, 30, {0, 1}},
+};
 
-TEST_P(PhysicsBodyFlight, VelocityAndPositionFollowTheIntegration) {
-    const FlightCase& c = GetParam();
+// One case on a scene of its own.
+void CheckFlight(const FlightCase& c) {
     Scene scene("Test");
     PhysicsBody* body;
     {
@@ -126,23 +132,12 @@ TEST_P(PhysicsBodyFlight, VelocityAndPositionFollowTheIntegration) {
     EXPECT_NEAR(body->Rotation(), NormalizeDegrees(c.angle), 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhysicsCases, PhysicsBodyFlight,
-    ::testing::Values(
-        FlightCase{"FallsUnderFullGravity", 1, 0, 1, {0, 0}, 0, {0, 0}},
-        FlightCase{"HalfGravityScaleHalvesTheFall", 0.5f, 0, 1, {0, 0}, 0, {0, 0}},
-        FlightCase{"NegativeGravityScalePushesUp", -0.05f, 0, 1, {0, 0}, 0, {0, 0}},
-        FlightCase{"NoGravityScaleKeepsTheVelocity", 0, 0, 1, {0, 0}, 0, {3, -1}},
-        FlightCase{"MassDoesNotChangeTheFall", 1, 0, 7, {0, 0}, 0, {0, 0}},
-        FlightCase{"LinearDragSlowsTheFall", 1, 2, 1, {0, 0}, 0, {0, 0}},
-        FlightCase{"LinearDragSlowsACoastingBody", 0, 5, 1, {0, 0}, 0, {4, 3}},
-        FlightCase{"ForceIsDividedByTheSetMass", 0, 0, 0.5f, {0, 3}, 0, {0, 0}},
-        FlightCase{"HeavyBodyGainsLessFromTheSameForce", 0, 0, 8, {0, 3}, 0, {0, 0}},
-        FlightCase{"OwnUpOfABodyTurned90IsWorldLeft", 0, 0, 2, {0, 6}, 90, {0, 0}},
-        FlightCase{"OwnRightOfABodyTurned90IsWorldUp", 0, 0, 2, {6, 0}, 90, {0, 0}},
-        FlightCase{"OwnAxesOfABodyTurnedMinus45", 0, 0, 1, {1, 2}, -45, {0, 0}},
-        FlightCase{"ThrustAgainstGravityAndDrag", 0.2f, 1, 0.5f, {1, 2}, 30, {0, 1}}),
-    CaseName<FlightCase>);
+TEST(PhysicsBodyFlight, VelocityAndPositionFollowTheIntegration) {
+    for (const FlightCase& c : kFlightCases) {
+        SCOPED_TRACE(c.name);
+        CheckFlight(c);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Turning: angular drag, torque against the inertia of the shapes scaled to the set mass.
@@ -155,12 +150,17 @@ struct SpinCase {
     float mass;
     Vec2 boxSize;
 };
-void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 
-class PhysicsBodySpin : public ::testing::TestWithParam<SpinCase> {};
+const SpinCase kSpinCases[] = {
+    {"AngularDragSlowsASpin", 0.5f, 90, 0, 1, {2, 2}},
+    {"HeavyAngularDragAlmostStopsASpin", 100, 90, 0, 1, {2, 2}},
+    {"TorqueTurnsAgainstTheInertiaOfTheSetMass", 0, 0, 2, 4, {2, 1}},
+    {"LighterBodyTurnsFasterUnderTheSameTorque", 0, 0, 2, 1, {2, 1}},
+    {"TorqueAgainstAngularDrag", 3, -40, 0.5f, 2, {1, 3}},
+};
 
-TEST_P(PhysicsBodySpin, AngularVelocityAndAngleFollowTheIntegration) {
-    const SpinCase& c = GetParam();
+// One case on a scene of its own.
+void CheckSpin(const SpinCase& c) {
     Scene scene("Test");
     PhysicsBody* body;
     {
@@ -193,14 +193,12 @@ TEST_P(PhysicsBodySpin, AngularVelocityAndAngleFollowTheIntegration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhysicsCases, PhysicsBodySpin,
-    ::testing::Values(SpinCase{"AngularDragSlowsASpin", 0.5f, 90, 0, 1, {2, 2}},
-                      SpinCase{"HeavyAngularDragAlmostStopsASpin", 100, 90, 0, 1, {2, 2}},
-                      SpinCase{"TorqueTurnsAgainstTheInertiaOfTheSetMass", 0, 0, 2, 4, {2, 1}},
-                      SpinCase{"LighterBodyTurnsFasterUnderTheSameTorque", 0, 0, 2, 1, {2, 1}},
-                      SpinCase{"TorqueAgainstAngularDrag", 3, -40, 0.5f, 2, {1, 3}}),
-    CaseName<SpinCase>);
+TEST(PhysicsBodySpin, AngularVelocityAndAngleFollowTheIntegration) {
+    for (const SpinCase& c : kSpinCases) {
+        SCOPED_TRACE(c.name);
+        CheckSpin(c);
+    }
+}
 
 TEST(PhysicsBody, ABodyWithOnlyTriggersStillHasItsMassAndTurns) {
     // Triggers weigh nothing to Box2D: the body must still weigh what was set, and turn.

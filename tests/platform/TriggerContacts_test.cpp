@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,12 +19,6 @@
 
 namespace oy {
 namespace {
-
-// Names a case of a table by its name field, in test names and failure messages.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& c) {
-    return c.param.name;
-}
 
 using Events = std::vector<std::string>;
 
@@ -96,12 +89,16 @@ struct FallCase {
     Kind droneShape;
     Carrier zoneCarrier;
 };
-void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
 
-class TriggerFall : public ::testing::TestWithParam<FallCase> {};
+const FallCase kFallCases[] = {
+    {"SolidDroneThroughBodilessTrigger", Kind::Solid, Carrier::None},
+    {"TriggerDroneThroughBodilessTrigger", Kind::Trigger, Carrier::None},
+    {"SolidDroneThroughStaticBodyTrigger", Kind::Solid, Carrier::Static},
+    {"TriggerDroneThroughStaticBodyTrigger", Kind::Trigger, Carrier::Static},
+};
 
-TEST_P(TriggerFall, BothHearBeginOnceWhileOverlappingAndEndOnceWhenPassed) {
-    const FallCase& c = GetParam();
+// One case on a scene of its own; a failed ASSERT ends this case only.
+void CheckFall(const FallCase& c) {
     Scene scene("Test");
     Heard drone, zone;
     SceneObject* droneObject;
@@ -125,14 +122,12 @@ TEST_P(TriggerFall, BothHearBeginOnceWhileOverlappingAndEndOnceWhenPassed) {
     EXPECT_LT(droneObject->transform.Position().y, -20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TriggerCases, TriggerFall,
-    ::testing::Values(FallCase{"SolidDroneThroughBodilessTrigger", Kind::Solid, Carrier::None},
-                      FallCase{"TriggerDroneThroughBodilessTrigger", Kind::Trigger, Carrier::None},
-                      FallCase{"SolidDroneThroughStaticBodyTrigger", Kind::Solid, Carrier::Static},
-                      FallCase{"TriggerDroneThroughStaticBodyTrigger", Kind::Trigger,
-                               Carrier::Static}),
-    CaseName<FallCase>);
+TEST(TriggerFall, BothHearBeginOnceWhileOverlappingAndEndOnceWhenPassed) {
+    for (const FallCase& c : kFallCases) {
+        SCOPED_TRACE(c.name);
+        CheckFall(c);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shapes on child objects belong to the nearest ancestor's body.
@@ -257,12 +252,30 @@ struct PassCase {
     Carrier zoneCarrier;  // None, Kinematic or Static
     Kind zoneShape;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
-class TriggerPass : public ::testing::TestWithParam<PassCase> {};
+const PassCase kPassCases[] = {
+    {"TwoBodilessTriggersOneMovedByHand", Mover::StillTrigger, Carrier::None, Kind::Trigger},
+    {"BodilessTriggerMovedOverABodilessSolid", Mover::StillTrigger, Carrier::None, Kind::Solid},
+    {"BodilessSolidMovedThroughABodilessTrigger", Mover::StillSolid, Carrier::None,
+     Kind::Trigger},
+    {"TriggerMovedByItsBodilessParent", Mover::CarriedTrigger, Carrier::None, Kind::Trigger},
+    {"KinematicTriggerThroughABodilessTrigger", Mover::KinematicTrigger, Carrier::None,
+     Kind::Trigger},
+    {"KinematicSolidThroughABodilessTrigger", Mover::KinematicSolid, Carrier::None,
+     Kind::Trigger},
+    {"KinematicTriggerThroughAStaticBodyTrigger", Mover::KinematicTrigger, Carrier::Static,
+     Kind::Trigger},
+    {"TwoKinematicTriggers", Mover::KinematicTrigger, Carrier::Kinematic, Kind::Trigger},
+    {"KinematicTriggerThroughAKinematicSolid", Mover::KinematicTrigger, Carrier::Kinematic,
+     Kind::Solid},
+    {"KinematicSolidThroughAKinematicTrigger", Mover::KinematicSolid, Carrier::Kinematic,
+     Kind::Trigger},
+    {"KinematicTriggerMovedByHand", Mover::KinematicTeleport, Carrier::None, Kind::Trigger},
+    {"StaticBodyTriggerMovedByHand", Mover::StaticBodyTrigger, Carrier::None, Kind::Trigger},
+};
 
-TEST_P(TriggerPass, BothHearBeginWhenOverlappingAndEndWhenApart) {
-    const PassCase& c = GetParam();
+// One case on a scene of its own; a failed ASSERT ends this case only.
+void CheckPass(const PassCase& c) {
     Scene scene("Test");
     Heard mover, zone;
     SceneObject* handle = nullptr;  // what a hand moves
@@ -316,34 +329,12 @@ TEST_P(TriggerPass, BothHearBeginWhenOverlappingAndEndWhenApart) {
     EXPECT_NEAR(zone.at[1].y, 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TriggerCases, TriggerPass,
-    ::testing::Values(
-        PassCase{"TwoBodilessTriggersOneMovedByHand", Mover::StillTrigger, Carrier::None,
-                 Kind::Trigger},
-        PassCase{"BodilessTriggerMovedOverABodilessSolid", Mover::StillTrigger, Carrier::None,
-                 Kind::Solid},
-        PassCase{"BodilessSolidMovedThroughABodilessTrigger", Mover::StillSolid, Carrier::None,
-                 Kind::Trigger},
-        PassCase{"TriggerMovedByItsBodilessParent", Mover::CarriedTrigger, Carrier::None,
-                 Kind::Trigger},
-        PassCase{"KinematicTriggerThroughABodilessTrigger", Mover::KinematicTrigger,
-                 Carrier::None, Kind::Trigger},
-        PassCase{"KinematicSolidThroughABodilessTrigger", Mover::KinematicSolid, Carrier::None,
-                 Kind::Trigger},
-        PassCase{"KinematicTriggerThroughAStaticBodyTrigger", Mover::KinematicTrigger,
-                 Carrier::Static, Kind::Trigger},
-        PassCase{"TwoKinematicTriggers", Mover::KinematicTrigger, Carrier::Kinematic,
-                 Kind::Trigger},
-        PassCase{"KinematicTriggerThroughAKinematicSolid", Mover::KinematicTrigger,
-                 Carrier::Kinematic, Kind::Solid},
-        PassCase{"KinematicSolidThroughAKinematicTrigger", Mover::KinematicSolid,
-                 Carrier::Kinematic, Kind::Trigger},
-        PassCase{"KinematicTriggerMovedByHand", Mover::KinematicTeleport, Carrier::None,
-                 Kind::Trigger},
-        PassCase{"StaticBodyTriggerMovedByHand", Mover::StaticBodyTrigger, Carrier::None,
-                 Kind::Trigger}),
-    CaseName<PassCase>);
+TEST(TriggerPass, BothHearBeginWhenOverlappingAndEndWhenApart) {
+    for (const PassCase& c : kPassCases) {
+        SCOPED_TRACE(c.name);
+        CheckPass(c);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Switching a touching shape off: disabled, deactivated, destroyed.
@@ -392,9 +383,12 @@ struct OffCase {
     const char* name;
     Off off;
 };
-void PrintTo(const OffCase& c, std::ostream* os) { *os << c.name; }
 
-class TriggerOff : public ::testing::TestWithParam<OffCase> {};
+const OffCase kOffCases[] = {
+    {"DisableShape", Off::DisableShape},         {"DeactivateObject", Off::DeactivateObject},
+    {"DeactivateParent", Off::DeactivateParent}, {"Destroy", Off::Destroy},
+    {"DestroyParent", Off::DestroyParent},
+};
 
 void SwitchOff(Overlap& o, Off off) {
     switch (off) {
@@ -406,8 +400,8 @@ void SwitchOff(Overlap& o, Off off) {
     }
 }
 
-TEST_P(TriggerOff, ThePartnerHearsEndOnceAndNothingAfterwards) {
-    const OffCase& c = GetParam();
+// One case, each probe kind and moment on a scene of its own; a failed ASSERT ends this case only.
+void CheckOff(const OffCase& c) {
     const bool destroyed = c.off == Off::Destroy || c.off == Off::DestroyParent;
     for (const Probe kind : kProbes) {
         // Switched off between ticks (as a frame step would, the frame's end destroying), or by
@@ -447,14 +441,12 @@ TEST_P(TriggerOff, ThePartnerHearsEndOnceAndNothingAfterwards) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TriggerCases, TriggerOff,
-    ::testing::Values(OffCase{"DisableShape", Off::DisableShape},
-                      OffCase{"DeactivateObject", Off::DeactivateObject},
-                      OffCase{"DeactivateParent", Off::DeactivateParent},
-                      OffCase{"Destroy", Off::Destroy},
-                      OffCase{"DestroyParent", Off::DestroyParent}),
-    CaseName<OffCase>);
+TEST(TriggerOff, ThePartnerHearsEndOnceAndNothingAfterwards) {
+    for (const OffCase& c : kOffCases) {
+        SCOPED_TRACE(c.name);
+        CheckOff(c);
+    }
+}
 
 struct OnAgainCase {
     const char* name;

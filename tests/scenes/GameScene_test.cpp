@@ -275,29 +275,43 @@ struct MenuCase {
     const char* button;
     const char* scene;
 };
-void PrintTo(const MenuCase& c, std::ostream* os) {
-    *os << c.button;
+
+// One case on a Game scene and class-wide values of its own: the fixture set up, the case run
+// and the fixture torn down, as for a test of its own. A failed ASSERT ends this case only.
+class InGameMenuChange : public GameSceneTest {
+  public:
+    static void Check(const MenuCase& c) {
+        InGameMenuChange run(c);
+        [&run] {
+            ASSERT_NO_FATAL_FAILURE(run.SetUp());
+            run.TestBody();
+        }();
+        run.TearDown();
+    }
+
+  private:
+    explicit InGameMenuChange(const MenuCase& c) : c_(c) {}
+
+    void TestBody() override {
+        Frames(1);
+        ASSERT_TRUE(input.ClickControl(Active(), "Canvas/Dashboard/TopBar/Menu"));
+        const int loads = director.LoadCount();
+        ASSERT_TRUE(input.ClickControl(Active(), std::string("InGameMenu/Card/") + c_.button));
+        Frames(1);
+        EXPECT_EQ(director.LoadCount(), loads + 1);
+        EXPECT_EQ(Active().Name(), c_.scene);
+    }
+
+    const MenuCase& c_;
+};
+
+TEST(InGameMenuChanges, LoadTheirScene) {
+    const MenuCase cases[] = {{"MainMenu", "Main"}, {"RestartMission", "Game"}};
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        InGameMenuChange::Check(c);
+    }
 }
-
-class InGameMenuChanges : public GameSceneTest, public ::testing::WithParamInterface<MenuCase> {};
-
-TEST_P(InGameMenuChanges, LoadTheirScene) {
-    const MenuCase& c = GetParam();
-    Frames(1);
-    ASSERT_TRUE(input.ClickControl(Active(), "Canvas/Dashboard/TopBar/Menu"));
-    const int loads = director.LoadCount();
-    ASSERT_TRUE(input.ClickControl(Active(), std::string("InGameMenu/Card/") + c.button));
-    Frames(1);
-    EXPECT_EQ(director.LoadCount(), loads + 1);
-    EXPECT_EQ(Active().Name(), c.scene);
-}
-
-INSTANTIATE_TEST_SUITE_P(GameScene, InGameMenuChanges,
-                         ::testing::Values(MenuCase{"MainMenu", "Main"},
-                                           MenuCase{"RestartMission", "Game"}),
-                         [](const ::testing::TestParamInfo<MenuCase>& param) {
-                             return std::string(param.param.button);
-                         });
 
 TEST_F(GameSceneTest, TheCoverLiesOverEverythingAndFadesAway) {
     std::string last;

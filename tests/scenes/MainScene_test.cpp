@@ -189,42 +189,61 @@ struct StationCase {
     int lives;
     bool usable;
 };
-void PrintTo(const StationCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
-class ConnectAtStation : public MainSceneTest, public ::testing::WithParamInterface<StationCase> {};
+// One case on a settings store, scenes and class-wide values of its own: the fixture set up, the
+// case run and the fixture torn down, as for a test of its own. A failed ASSERT ends this case
+// only.
+class ConnectAtStationCase : public MainSceneTest {
+  public:
+    static void Check(const StationCase& c) {
+        ConnectAtStationCase run(c);
+        [&run] {
+            ASSERT_NO_FATAL_FAILURE(run.SetUp());
+            run.TestBody();
+        }();
+        run.TearDown();
+    }
 
-TEST_P(ConnectAtStation, StartsInSpaceOnlyWithAVehicleLeft) {
-    const StationCase& c = GetParam();
-    P::SetStationBuild(c.storedStage);
-    S::lives = c.lives;
-    Open();
-    Frames(2);
-    Click("Canvas/Menu/Start");
-    Button* button =
-        director.Active()->FindByPath("Canvas/StartPanel/Card/ConnectAtStation")->Get<Button>();
-    EXPECT_EQ(button->IsInteractable(), c.usable);
-    Click("Canvas/StartPanel/Card/ConnectAtStation");
-    const int frames = FramesUntilSceneChange(120);
-    if (c.usable) {
-        ASSERT_GT(frames, 0);
-        EXPECT_EQ(director.Active()->Name(), "Game");
-        EXPECT_EQ(S::startselector, 1);
-    } else {
-        EXPECT_EQ(frames, -1);
-        EXPECT_EQ(director.Active()->Name(), "Main");
+  private:
+    explicit ConnectAtStationCase(const StationCase& c) : c_(c) {}
+
+    void TestBody() override {
+        P::SetStationBuild(c_.storedStage);
+        S::lives = c_.lives;
+        Open();
+        Frames(2);
+        Click("Canvas/Menu/Start");
+        Button* button = director.Active()
+                             ->FindByPath("Canvas/StartPanel/Card/ConnectAtStation")
+                             ->Get<Button>();
+        EXPECT_EQ(button->IsInteractable(), c_.usable);
+        Click("Canvas/StartPanel/Card/ConnectAtStation");
+        const int frames = FramesUntilSceneChange(120);
+        if (c_.usable) {
+            ASSERT_GT(frames, 0);
+            EXPECT_EQ(director.Active()->Name(), "Game");
+            EXPECT_EQ(S::startselector, 1);
+        } else {
+            EXPECT_EQ(frames, -1);
+            EXPECT_EQ(director.Active()->Name(), "Main");
+        }
+    }
+
+    const StationCase& c_;
+};
+
+TEST(ConnectAtStation, StartsInSpaceOnlyWithAVehicleLeft) {
+    const StationCase cases[] = {
+        {"MissionTwoWithThreeVehicles", 5, 0, true},
+        {"MissionTwoWithSixVehicles", 5, -3, true},
+        {"MissionTwoWithNoVehicleLeft", 5, 3, false},
+        {"BeforeTheFuelPod", 3, 0, false},
+    };
+    for (const StationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectAtStationCase::Check(c);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(MainScene, ConnectAtStation,
-                         ::testing::Values(StationCase{"MissionTwoWithThreeVehicles", 5, 0, true},
-                                           StationCase{"MissionTwoWithSixVehicles", 5, -3, true},
-                                           StationCase{"MissionTwoWithNoVehicleLeft", 5, 3, false},
-                                           StationCase{"BeforeTheFuelPod", 3, 0, false}),
-                         [](const ::testing::TestParamInfo<StationCase>& param) {
-                             return param.param.name;
-                         });
 
 TEST_F(MainSceneTest, TheOptionsPageShowsTheStoreAndSavesItsSlidersOnLeaving) {
     P::SetMasterVolume(0.25f);

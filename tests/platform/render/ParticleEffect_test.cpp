@@ -26,10 +26,10 @@ ParticleSettings Still() {
     return s;
 }
 
-// A scene with one emitter object; frames run the way the game loop runs them.
-class ParticleFixture : public ::testing::Test {
-protected:
-    void SetUp() override { Random::Seed(7); }
+// A scene with one emitter object, the random numbers seeded afresh; frames run the way the game
+// loop runs them. A table's cases each make one of their own.
+struct ParticleStage {
+    ParticleStage() { Random::Seed(7); }
 
     ParticleEffect& Make(const ParticleSettings& settings, Vec3 position = {}, float angle = 0) {
         emitter = &scene.CreateObject("emitter");
@@ -48,6 +48,8 @@ protected:
     SceneObject* emitter = nullptr;
 };
 
+class ParticleFixture : public ::testing::Test, protected ParticleStage {};
+
 // ---- Emission ----
 
 struct RateCase {
@@ -63,42 +65,42 @@ std::ostream& operator<<(std::ostream& out, const RateCase& c) {
                << c.lifetime << ", capacity " << c.capacity;
 }
 
-class ParticleEmission : public ParticleFixture, public ::testing::WithParamInterface<RateCase> {};
+TEST(ParticleEmission, EmitsRateTimesSimulatedTimeWithinCapacity) {
+    const RateCase cases[] = {
+        {30, 2, 1, 100, 1000},     // a steady rate
+        {7.5f, 4, 1, 100, 1000},   // less than one per frame
+        {1000, 1, 1, 100, 2000},   // many per frame
+        {100, 3, 1, 0.5f, 1000},   // old ones die: about rate x lifetime
+        {60, 2, 0.5f, 100, 1000},  // half speed: half the particles
+        {60, 2, 0.22f, 100, 1000},
+        {200, 1, 1, 100, 50},      // full: capped at capacity
+    };
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c);
+        ParticleStage stage;
+        ParticleSettings s = Still();
+        s.emissionRate = c.rate;
+        s.simulationSpeed = c.speed;
+        s.lifetimeMin = s.lifetimeMax = c.lifetime;
+        s.maxParticles = c.capacity;
+        ParticleEffect& effect = stage.Make(s);
+        effect.Play();
+        stage.Frames(static_cast<int>(std::lround(c.seconds / kStep)));
 
-TEST_P(ParticleEmission, EmitsRateTimesSimulatedTimeWithinCapacity) {
-    const RateCase c = GetParam();
-    ParticleSettings s = Still();
-    s.emissionRate = c.rate;
-    s.simulationSpeed = c.speed;
-    s.lifetimeMin = s.lifetimeMax = c.lifetime;
-    s.maxParticles = c.capacity;
-    ParticleEffect& effect = Make(s);
-    effect.Play();
-    Frames(static_cast<int>(std::lround(c.seconds / kStep)));
-
-    const float simulated = c.seconds * c.speed;
-    // Every particle born is counted unless the effect was full; the live ones are those born
-    // within the last lifetime.
-    const double born = c.rate * simulated;
-    const double alive = c.rate * std::min(simulated, c.lifetime);
-    if (alive < c.capacity) {
-        EXPECT_NEAR(static_cast<double>(effect.EmittedTotal()), born, 1.0);
-        EXPECT_NEAR(static_cast<double>(effect.Count()), alive, 1.0);
-    } else {
-        EXPECT_EQ(effect.Count(), static_cast<std::size_t>(c.capacity));
+        const float simulated = c.seconds * c.speed;
+        // Every particle born is counted unless the effect was full; the live ones are those
+        // born within the last lifetime.
+        const double born = c.rate * simulated;
+        const double alive = c.rate * std::min(simulated, c.lifetime);
+        if (alive < c.capacity) {
+            EXPECT_NEAR(static_cast<double>(effect.EmittedTotal()), born, 1.0);
+            EXPECT_NEAR(static_cast<double>(effect.Count()), alive, 1.0);
+        } else {
+            EXPECT_EQ(effect.Count(), static_cast<std::size_t>(c.capacity));
+        }
+        EXPECT_LE(effect.Count(), effect.Capacity());
     }
-    EXPECT_LE(effect.Count(), effect.Capacity());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Particles, ParticleEmission,
-    ::testing::Values(RateCase{30, 2, 1, 100, 1000},    // a steady rate
-                      RateCase{7.5f, 4, 1, 100, 1000},  // less than one per frame
-                      RateCase{1000, 1, 1, 100, 2000},  // many per frame
-                      RateCase{100, 3, 1, 0.5f, 1000},  // old ones die: about rate x lifetime
-                      RateCase{60, 2, 0.5f, 100, 1000},  // half speed: half the particles
-                      RateCase{60, 2, 0.22f, 100, 1000},
-                      RateCase{200, 1, 1, 100, 50}));  // full: capped at capacity
 
 TEST_F(ParticleFixture, RateChangesWhilePlayingTakeEffectAtOnce) {
     ParticleSettings s = Still();
@@ -138,30 +140,28 @@ std::ostream& operator<<(std::ostream& out, const SpeedCase& c) {
     return out << "speed " << c.speed;
 }
 
-class ParticleSimulationSpeed : public ParticleFixture,
-                                public ::testing::WithParamInterface<SpeedCase> {};
+TEST(ParticleSimulationSpeed, ScalesTravelAgeAndEmissionOfOneFrame) {
+    const SpeedCase cases[] = {{0}, {0.5f}, {1}, {2}};
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c);
+        ParticleStage stage;
+        ParticleSettings s = Still();
+        s.speedMin = s.speedMax = 6;
+        s.direction = 0;
+        s.emissionRate = 90;  // three a frame at full speed
+        ParticleEffect& effect = stage.Make(s, {2, 1, 0});
+        effect.SetSimulationSpeed(c.speed);
+        effect.Emit(1);
+        effect.Play();
+        stage.Frames(1);
 
-TEST_P(ParticleSimulationSpeed, ScalesTravelAgeAndEmissionOfOneFrame) {
-    ParticleSettings s = Still();
-    s.speedMin = s.speedMax = 6;
-    s.direction = 0;
-    s.emissionRate = 90;  // three a frame at full speed
-    ParticleEffect& effect = Make(s, {2, 1, 0});
-    effect.SetSimulationSpeed(GetParam().speed);
-    effect.Emit(1);
-    effect.Play();
-    Frames(1);
-
-    const float simulated = kStep * GetParam().speed;
-    const ParticleEffect::Particle& first = effect.Particles()[0];
-    EXPECT_NEAR(effect.WorldPosition(first).x - 2, 6 * simulated, 1e-5);
-    EXPECT_NEAR(first.age, simulated, 1e-6);
-    EXPECT_NEAR(static_cast<double>(effect.EmittedTotal()), 1 + 90 * simulated, 1);
+        const float simulated = kStep * c.speed;
+        const ParticleEffect::Particle& first = effect.Particles()[0];
+        EXPECT_NEAR(effect.WorldPosition(first).x - 2, 6 * simulated, 1e-5);
+        EXPECT_NEAR(first.age, simulated, 1e-6);
+        EXPECT_NEAR(static_cast<double>(effect.EmittedTotal()), 1 + 90 * simulated, 1);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Particles, ParticleSimulationSpeed,
-                         ::testing::Values(SpeedCase{0}, SpeedCase{0.5f}, SpeedCase{1},
-                                           SpeedCase{2}));
 
 TEST_F(ParticleFixture, FrozenEffectKeepsEverythingUntilTimeRunsAgain) {
     ParticleSettings s = Still();
@@ -191,29 +191,26 @@ std::ostream& operator<<(std::ostream& out, const LifetimeCase& c) {
     return out << "life " << c.lifetime << " at speed " << c.speed;
 }
 
-class ParticleLifetime : public ParticleFixture,
-                         public ::testing::WithParamInterface<LifetimeCase> {};
-
-TEST_P(ParticleLifetime, ParticlesDieWhenTheirLifetimeHasPassed) {
-    const LifetimeCase c = GetParam();
-    ParticleSettings s = Still();
-    s.lifetimeMin = s.lifetimeMax = c.lifetime;
-    s.simulationSpeed = c.speed;
-    ParticleEffect& effect = Make(s);
-    effect.Emit(10);
-    // Frames of simulated time the lifetime lasts; allow for rounding on the last one.
-    const float frames = c.lifetime / (kStep * c.speed);
-    const int before = static_cast<int>(std::floor(frames)) - 1;
-    Frames(before);
-    EXPECT_EQ(effect.Count(), 10u) << "after " << before << " frames";
-    Frames(static_cast<int>(std::ceil(frames)) + 1 - before);
-    EXPECT_EQ(effect.Count(), 0u);
-    EXPECT_FALSE(effect.IsAlive());
+TEST(ParticleLifetime, ParticlesDieWhenTheirLifetimeHasPassed) {
+    const LifetimeCase cases[] = {{1, 1}, {0.5f, 0.5f}, {2.2f, 1}, {0.3f, 2}};
+    for (const LifetimeCase& c : cases) {
+        SCOPED_TRACE(c);
+        ParticleStage stage;
+        ParticleSettings s = Still();
+        s.lifetimeMin = s.lifetimeMax = c.lifetime;
+        s.simulationSpeed = c.speed;
+        ParticleEffect& effect = stage.Make(s);
+        effect.Emit(10);
+        // Frames of simulated time the lifetime lasts; allow for rounding on the last one.
+        const float frames = c.lifetime / (kStep * c.speed);
+        const int before = static_cast<int>(std::floor(frames)) - 1;
+        stage.Frames(before);
+        EXPECT_EQ(effect.Count(), 10u) << "after " << before << " frames";
+        stage.Frames(static_cast<int>(std::ceil(frames)) + 1 - before);
+        EXPECT_EQ(effect.Count(), 0u);
+        EXPECT_FALSE(effect.IsAlive());
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Particles, ParticleLifetime,
-                         ::testing::Values(LifetimeCase{1, 1}, LifetimeCase{0.5f, 0.5f},
-                                           LifetimeCase{2.2f, 1}, LifetimeCase{0.3f, 2}));
 
 TEST_F(ParticleFixture, RandomLifetimesStayInTheirRange) {
     ParticleSettings s = Still();
@@ -376,36 +373,35 @@ std::ostream& operator<<(std::ostream& out, const DirectionCase& c) {
                << c.direction;
 }
 
-class ParticleDirection : public ParticleFixture,
-                          public ::testing::WithParamInterface<DirectionCase> {};
+TEST(ParticleDirection, FollowsTheObjectsWorldRotation) {
+    const DirectionCase cases[] = {
+        {0, 0, 0},    {0, 90, 0},
+        {0, 180, 270},  // flame of a flipped rocket
+        {0, 30, 270}, {45, -20, 270}, {200, 0, 45},
+    };
+    for (const DirectionCase& c : cases) {
+        SCOPED_TRACE(c);
+        ParticleStage stage;
+        for (bool worldSpace : {true, false}) {
+            ParticleSettings s = Still();
+            s.speedMin = s.speedMax = 3;
+            s.direction = c.direction;
+            s.worldSpace = worldSpace;
+            SceneObject& parent = stage.scene.CreateObject("rocket");
+            parent.transform.SetAngle(c.parentAngle);
+            SceneObject& nozzle = stage.scene.CreateObject("nozzle", &parent);
+            nozzle.transform.SetLocalEulerAngles({0, 0, c.objectAngle});
+            ParticleEffect& effect = nozzle.Add<ParticleEffect>(s);
+            effect.Emit(1);
+            effect.Simulate(1);
 
-TEST_P(ParticleDirection, FollowsTheObjectsWorldRotation) {
-    const DirectionCase c = GetParam();
-    for (bool worldSpace : {true, false}) {
-        ParticleSettings s = Still();
-        s.speedMin = s.speedMax = 3;
-        s.direction = c.direction;
-        s.worldSpace = worldSpace;
-        SceneObject& parent = scene.CreateObject("rocket");
-        parent.transform.SetAngle(c.parentAngle);
-        SceneObject& nozzle = scene.CreateObject("nozzle", &parent);
-        nozzle.transform.SetLocalEulerAngles({0, 0, c.objectAngle});
-        ParticleEffect& effect = nozzle.Add<ParticleEffect>(s);
-        effect.Emit(1);
-        effect.Simulate(1);
-
-        const float heading = (c.parentAngle + c.objectAngle + c.direction) * kDegToRad;
-        const Vec2 at = effect.WorldPosition(effect.Particles()[0]);
-        EXPECT_NEAR(at.x, 3 * std::cos(heading), 1e-4) << (worldSpace ? "world" : "local");
-        EXPECT_NEAR(at.y, 3 * std::sin(heading), 1e-4) << (worldSpace ? "world" : "local");
+            const float heading = (c.parentAngle + c.objectAngle + c.direction) * kDegToRad;
+            const Vec2 at = effect.WorldPosition(effect.Particles()[0]);
+            EXPECT_NEAR(at.x, 3 * std::cos(heading), 1e-4) << (worldSpace ? "world" : "local");
+            EXPECT_NEAR(at.y, 3 * std::sin(heading), 1e-4) << (worldSpace ? "world" : "local");
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Particles, ParticleDirection,
-                         ::testing::Values(DirectionCase{0, 0, 0}, DirectionCase{0, 90, 0},
-                                           DirectionCase{0, 180, 270},  // flame of a flipped rocket
-                                           DirectionCase{0, 30, 270},
-                                           DirectionCase{45, -20, 270}, DirectionCase{200, 0, 45}));
 
 TEST_F(ParticleFixture, SpreadKeepsEveryDirectionInsideTheCone) {
     ParticleSettings s = Still();

@@ -1,0 +1,50 @@
+#include "state/ProgressEraser.hpp"
+
+#include "state/AnimationController.hpp"
+#include "state/PlayerPrefsManager.hpp"
+#include "state/StaticsnVariables.hpp"
+
+namespace oy {
+
+void ProgressEraser::EraseAll(std::int32_t missionOne) {
+    using P = PlayerPrefsManager;
+    using S = StaticsnVariables;
+    using A = AnimationController;
+    S::buildstation = 0;
+    P::SetMissionOne(missionOne);
+    P::SetStationBuild(0);
+    P::SetStationBuildAnime(0);
+    P::SetPodBuildAnime(0);
+    P::SetMoonLanderBuildAnime(0);
+    P::SetDrone1BuildState(0);
+    P::SetDrone2BuildState(0);
+    P::SetDrone1BuildStateLander(0);
+    P::SetDrone2BuildStateLander(0);
+    P::SetSatDiff(0);
+    P::SetTelescope1(0);
+    P::SetTelescope2(0);
+    P::SetMinistation(0);
+    P::SetFuelPodFuel(0);
+    P::SetCompA(0);
+    P::SetCompB(0);
+    P::SetCompC(0);
+    P::SetStationStores(0);
+    P::SetDroneStores(0);
+    P::SetLives(0);
+    P::SetAnimationController(0);
+    P::SetDroneState("000000");
+
+    S::stated1 = S::stated2 = S::stated3 = S::stated4 = S::stated5 = S::stated6 = 0;
+    A::animator = 0;
+    A::podbuildanime = 0;
+    A::spacestationanime = 0;
+    A::moonlanderanime = 0;
+    A::drone1buildstatestation = 0;
+    A::drone2buildstatestation = 0;
+    A::drone1buildstatelander = 0;
+    A::drone2buildstatelander = 0;
+    S::lives = 0;
+    S::stores = 0;
+}
+
+}  // namespace oy
