@@ -8,7 +8,7 @@
 namespace oy::test {
 
 struct ProgramRun {
-    int status = -1;  // exit status, or -1 when it did not exit normally
+    int status = -1;  // exit status, or -1 when it did not exit normally (or was killed)
     std::string out;
     std::string err;
 };
