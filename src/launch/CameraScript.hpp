@@ -1,0 +1,74 @@
+#pragma once
+// The main camera of the game scene: follows whatever `camerafocus` names (1 lander or moon
+// vehicle, 2 the launch pad, 3 the rocket, 4 the drone; anything else holds still), with a zoom
+// slider, two offset sliders, three zoom presets and a 180-degree view. It publishes its position
+// and the zoom to the blackboard every frame.
+//
+// The pad object "LaunchReload" is looked up in the second frame after scene start; the camera
+// follows nothing before that.
+
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+#include "platform/Script.hpp"
+
+namespace oy {
+
+class AudioSource;
+class Camera;
+class Slider;
+class StaticsnVariables;
+
+class CameraScript : public Script {
+  public:
+    Ref<StaticsnVariables> staticsnvariables;  // found on creation
+    Ref<Camera> maingamecamera;                // scene-supplied: the child camera that is turned
+    ObjectHandle rocketreload;                 // the pad's "LaunchReload", found after start
+    bool aqcuirerocketreload = false;
+    int aqcuirerocketreloadint = 0;
+    int int1 = 0;
+    int int2 = 0;
+    int begintrackingcamera = 0;
+    Vec3 offset1{};
+    Vec3 offset2{};
+    float offset1x = 0;
+    float offset2x = 0;
+    float offset1y = 0;
+    float offset2y = 0;
+    float xoffset = 0;
+    static inline bool rotate180 = false;
+    Ref<Slider> nearfar;        // scene-supplied: zoom
+    Ref<Slider> offsetsliderx;  // scene-supplied
+    Ref<Slider> offsetslidery;  // scene-supplied
+    float nearfarvalue = 0;
+    float offsetfloatx = 0;
+    float offsetfloaty = 0;
+    float camerasize = 11.5f;
+    Ref<AudioSource> beep;  // scene-supplied: button sound
+
+    static constexpr float kCameraSize = 11.5f;
+    // Height of the rocket's seat above the pad object.
+    static constexpr float kPadHeight = 1.6142f;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // Zoom presets and the rotated view (dashboard buttons).
+    void OneButton();
+    void TwoButton();
+    void ThreeButton();
+    void FourRotate();
+
+  private:
+    void ReadSliders();
+    void Follow();
+    void Beep();
+    void ReportOnce(bool& reported, const char* line);
+
+    bool reportedBoard_ = false;
+    bool reportedCamera_ = false;
+    bool reportedSliders_ = false;
+    bool reportedPad_ = false;
+};
+
+}  // namespace oy
