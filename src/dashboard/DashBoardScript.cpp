@@ -57,7 +57,7 @@ void DashBoardScript::OnFrame() {
                                               StaticsnVariables::rockety > 30);
         StaticsnVariables::rocketrotationfloat = rocketrotationslider->Value();
     } else {
-        ReportMissing("rocketrotationslider");
+        missing_.Report("rocketrotationslider");
     }
 
     // 3. Stage 1 nearly empty: its eject unlocks, with a warning once per scene (pad starts).
@@ -67,7 +67,7 @@ void DashBoardScript::OnFrame() {
             if (stage1audio) {
                 if (!stage1audio->IsPlaying()) stage1audio->Play();
             } else {
-                ReportMissing("stage1audio");
+                missing_.Report("stage1audio");
             }
             stage1audioint = 1;
         }
@@ -172,7 +172,7 @@ void DashBoardScript::PeakEject() {
         SceneObject& drone = GetScene().Create(commandmodprefab, kDroneSpawn, 0);
         createddrone_ = drone.Handle();
     } else {
-        ReportMissing("commandmodprefab");
+        missing_.Report("commandmodprefab");
     }
     PlaySound(seperationnoise, "seperationnoise");
 }
@@ -189,7 +189,7 @@ void DashBoardScript::PanelEject() {
     if (rocketrotationslider) {
         rocketrotationslider->SetValue(0);
     } else {
-        ReportMissing("rocketrotationslider");
+        missing_.Report("rocketrotationslider");
     }
     PlaySound(undock, "undock");
     SetFlag(&StaticsnVariables::rendezvous, true);
@@ -203,7 +203,7 @@ void DashBoardScript::LandingGear() {
     if (syslog) {
         syslog->CommandModUpdate(line);
     } else {
-        ReportMissing("StandardLogControl");
+        missing_.Report("StandardLogControl");
     }
 }
 
@@ -228,7 +228,7 @@ void DashBoardScript::LockEjectControls() {
     if (rocketrotationslider) {
         rocketrotationslider->SetInteractable(false);
     } else {
-        ReportMissing("rocketrotationslider");
+        missing_.Report("rocketrotationslider");
     }
 }
 
@@ -249,7 +249,7 @@ void DashBoardScript::SetInteractable(const Ref<Button>& button, bool interactab
     if (button) {
         button->SetInteractable(interactable);
     } else {
-        ReportMissing(name);
+        missing_.Report(name);
     }
 }
 
@@ -257,7 +257,7 @@ void DashBoardScript::ShowPanel(const ObjectHandle& panel, bool shown, std::stri
     if (panel) {
         panel->SetActive(shown);
     } else {
-        ReportMissing(name);
+        missing_.Report(name);
     }
 }
 
@@ -265,7 +265,7 @@ void DashBoardScript::PlaySound(const Ref<AudioSource>& source, std::string_view
     if (source) {
         source->Play();
     } else {
-        ReportMissing(name);
+        missing_.Report(name);
     }
 }
 
@@ -292,15 +292,9 @@ void DashBoardScript::ClearSeparationFlags() {
 
 StaticsnVariables* DashBoardScript::Board() {
     if (StaticsnVariables* board = staticsnvariables.Get()) return board;
-    ReportMissing("StaticsnVariables");
+    missing_.Report("StaticsnVariables");
     return nullptr;
 }
 
-void DashBoardScript::ReportMissing(std::string_view name) {
-    if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return;
-    reported_.push_back(name);
-    DebugLog::Write("DashBoardScript: no " + std::string(name) +
-                    " in this scene; the dashboard steps that use it are skipped");
-}
 
 }  // namespace oy

@@ -16,6 +16,7 @@
 
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
+#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 #include "platform/Template.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -111,10 +112,9 @@ class DashBoardScript : public Script {
     // The blackboard, or null (reported once) when the scene has none.
     StaticsnVariables* Board();
     // Writes one debug-log line the first time a scene-supplied object is found missing.
-    void ReportMissing(std::string_view name);
 
     ObjectHandle createddrone_;  // the drone made by the last peak eject
-    std::vector<std::string_view> reported_;
+    MissingReport missing_{"DashBoardScript"};
 };
 
 }  // namespace oy

@@ -48,26 +48,26 @@ void StandardSeperationScript::OnPhysics() {
             rocketbase->transform.Translate({0, -kStage1Drop, 0}, Space::World);
             rocketbase->transform.Rotate(kStage1Turn);
         } else {
-            ReportMissing("rocketbase");
+            missing_.Report("rocketbase");
         }
     }
     if (panelejectbool) {
         if (splitmodleft) {
             splitmodleft->transform.Translate({-kFairingStep, 0, 0}, Space::Self);
         } else {
-            ReportMissing("splitmodleft");
+            missing_.Report("splitmodleft");
         }
         if (splitmodright) {
             splitmodright->transform.Translate({kFairingStep, 0, 0}, Space::Self);
         } else {
-            ReportMissing("splitmodright");
+            missing_.Report("splitmodright");
         }
     }
     if (peakejectbool) {
         if (peak) {
             peak->transform.Translate({0, kPeakStep, 0}, Space::Self);
         } else {
-            ReportMissing("peak");
+            missing_.Report("peak");
         }
     }
 
@@ -81,7 +81,7 @@ void StandardSeperationScript::OnPhysics() {
         Latch(board.stage2sep, int3, int4, &StandardSeperationScript::PeakEject);
         Latch(board.stage3sep, int5, int6, &StandardSeperationScript::PanelEject);
     } else {
-        ReportMissing("staticsnvariables");
+        missing_.Report("staticsnvariables");
     }
 
     Atmosphere();
@@ -162,12 +162,12 @@ void StandardSeperationScript::PanelEject() {
         staticsnvariables->landerimagetoggle = true;
         staticsnvariables->dashtoggle = false;
     } else {
-        ReportMissing("staticsnvariables");
+        missing_.Report("staticsnvariables");
     }
     if (dashboardscript) {
         dashboardscript->DashToggleManual();
     } else {
-        ReportMissing("dashboardscript");
+        missing_.Report("dashboardscript");
     }
     Schedule("Peak", 20, &StandardSeperationScript::Peak);
     Schedule("DockingEnable", 3, &StandardSeperationScript::DockingEnable);
@@ -180,7 +180,7 @@ void StandardSeperationScript::Alignment() {
     if (staticsnvariables) {
         staticsnvariables->commandmodposition = true;
     } else {
-        ReportMissing("staticsnvariables");
+        missing_.Report("staticsnvariables");
     }
     Schedule("CommandModSprite", 0.8, &StandardSeperationScript::CommandModSprite);
     --count;
@@ -224,43 +224,15 @@ void StandardSeperationScript::StopStage2() {
     Stop(stage2audio, "stage2audio");
 }
 
-void StandardSeperationScript::Play(const Ref<ParticleEffect>& effect, std::string_view name) {
-    if (effect) {
-        effect->Play();
-    } else {
-        ReportMissing(name);
-    }
-}
 
-void StandardSeperationScript::Stop(const Ref<ParticleEffect>& effect, std::string_view name) {
-    if (effect) {
-        effect->Stop();
-    } else {
-        ReportMissing(name);
-    }
-}
 
-void StandardSeperationScript::Play(const Ref<AudioSource>& sound, std::string_view name) {
-    if (sound) {
-        sound->Play();
-    } else {
-        ReportMissing(name);
-    }
-}
 
-void StandardSeperationScript::Stop(const Ref<AudioSource>& sound, std::string_view name) {
-    if (sound) {
-        sound->Stop();
-    } else {
-        ReportMissing(name);
-    }
-}
 
 void StandardSeperationScript::Show(const ObjectHandle& part, bool shown, std::string_view name) {
     if (part) {
         part->SetActive(shown);
     } else {
-        ReportMissing(name);
+        missing_.Report(name);
     }
 }
 
@@ -268,14 +240,9 @@ void StandardSeperationScript::Log(std::string_view message) {
     if (syslog) {
         syslog->RocketUpdate(message);
     } else {
-        ReportMissing("syslog");
+        missing_.Report("syslog");
     }
 }
 
-void StandardSeperationScript::ReportMissing(std::string_view name) {
-    if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return;
-    reported_.emplace_back(name);
-    DebugLog::Write("StandardSeperationScript: no " + std::string(name) + " in this scene; skipped");
-}
 
 }  // namespace oy

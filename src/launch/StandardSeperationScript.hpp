@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -112,15 +113,27 @@ class StandardSeperationScript : public Script {
     void Atmosphere();
     void StopStage1();
     void StopStage2();
-    void Play(const Ref<ParticleEffect>& effect, std::string_view name);
-    void Stop(const Ref<ParticleEffect>& effect, std::string_view name);
-    void Play(const Ref<AudioSource>& sound, std::string_view name);
-    void Stop(const Ref<AudioSource>& sound, std::string_view name);
+    // Starts or stops an effect or a sound the scene gave, or reports that it gave none.
+    template <class Part>
+    void Play(const Ref<Part>& part, std::string_view name) {
+        if (part) {
+            part->Play();
+        } else {
+            missing_.Report(name);
+        }
+    }
+    template <class Part>
+    void Stop(const Ref<Part>& part, std::string_view name) {
+        if (part) {
+            part->Stop();
+        } else {
+            missing_.Report(name);
+        }
+    }
     void Show(const ObjectHandle& part, bool shown, std::string_view name);
     void Log(std::string_view message);
-    void ReportMissing(std::string_view name);
 
-    std::vector<std::string> reported_;
+    MissingReport missing_{"StandardSeperationScript"};
 };
 
 }  // namespace oy

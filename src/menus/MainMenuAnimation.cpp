@@ -31,7 +31,7 @@ void MainMenuAnimation::OnTriggerContact(SceneObject& other) {
         if (stationsprite) {
             stationsprite->SetActive(true);
         } else {
-            ReportMissing("stationsprite");
+            missing_.Report("stationsprite");
         }
         GetScene().Destroy(Object());
     }
@@ -45,7 +45,7 @@ void MainMenuAnimation::Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEff
                              const Ref<AudioSource>& sound, bool on, std::string_view what) {
     for (const Ref<ParticleEffect>& effect : {a, b}) {
         if (!effect) {
-            ReportMissing(std::string(what) + " effect");
+            missing_.Report(std::string(what) + " effect");
         } else if (on) {
             effect->Play();
         } else {
@@ -55,18 +55,9 @@ void MainMenuAnimation::Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEff
     if (sound) {
         sound->SetEnabled(on);
     } else {
-        ReportMissing(std::string(what) + " sound");
+        missing_.Report(std::string(what) + " sound");
     }
 }
 
-void MainMenuAnimation::ReportMissing(std::string_view what) {
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) !=
-        reportedMissing_.end()) {
-        return;
-    }
-    reportedMissing_.emplace_back(what);
-    DebugLog::Write("MainMenuAnimation: the scene gives no " + std::string(what) +
-                    "; that step is skipped");
-}
 
 }  // namespace oy

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -47,9 +48,8 @@ public:
 private:
     void Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEffect>& b,
               const Ref<AudioSource>& sound, bool on, std::string_view what);
-    void ReportMissing(std::string_view what);
 
-    std::vector<std::string> reportedMissing_;
+    MissingReport missing_{"MainMenuAnimation"};
 };
 
 }  // namespace oy

@@ -90,7 +90,7 @@ void MainMenuScript::OnStart() {
         if (*gauge) {
             (*gauge)->SetValue(static_cast<float>(value));
         } else {
-            ReportMissing("a supply gauge");
+            missing_.Report("a supply gauge");
         }
     }
 
@@ -110,7 +110,7 @@ void MainMenuScript::OnStart() {
 
 void MainMenuScript::OnFrame() {
     if (!fadepanelgo || !fadePanel) {
-        ReportMissing("fadepanelgo with an image (no fades)");
+        missing_.Report("fadepanelgo with an image (no fades)");
         // Without a cover a start still has to reach the game.
         if (triggerfade && !scenetoload.empty()) LoadScene(scenetoload);
         return;
@@ -137,7 +137,7 @@ void MainMenuScript::RefreshButtonsAndIcons() {
     if (gamestatetxt) {
         gamestatetxt->SetText(gamestate <= 0 ? "Start Game" : "Continue");
     } else {
-        ReportMissing("gamestatetxt");
+        missing_.Report("gamestatetxt");
     }
 
     // Vehicles left by `lives` (3 - lives): the range of icons shown, 1-based. Any other value,
@@ -162,7 +162,7 @@ void MainMenuScript::RefreshButtonsAndIcons() {
     if (connectatstation) {
         connectatstation->SetInteractable(usable);
     } else {
-        ReportMissing("connectatstation");
+        missing_.Report("connectatstation");
     }
     // With vehicles left the notice stays as the scene has it.
     if (!usable) SetShown(novehicles, true, "novehicles");
@@ -198,11 +198,11 @@ void MainMenuScript::Autoplay() {
         S::autopilotscenesurvivor = 0;
         CancelScheduled();
         if (autopilotstate) autopilotstate->SetText("O f f");
-        else ReportMissing("autopilotstate");
+        else missing_.Report("autopilotstate");
         return;
     }
     if (autopilotstate) autopilotstate->SetText("O n");
-    else ReportMissing("autopilotstate");
+    else missing_.Report("autopilotstate");
     S::autopilotscenesurvivor = 1;
     if (S::buildstation <= 4 || S::lives > 2) {
         StartonPad();
@@ -274,7 +274,7 @@ void MainMenuScript::PlayBeep() {
     if (beep) {
         beep->Play();
     } else {
-        ReportMissing("beep");
+        missing_.Report("beep");
     }
 }
 
@@ -282,18 +282,9 @@ void MainMenuScript::SetShown(ObjectHandle object, bool shown, std::string_view 
     if (object) {
         object->SetActive(shown);
     } else {
-        ReportMissing(what);
+        missing_.Report(what);
     }
 }
 
-void MainMenuScript::ReportMissing(std::string_view what) {
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), what) !=
-        reportedMissing_.end()) {
-        return;
-    }
-    reportedMissing_.emplace_back(what);
-    DebugLog::Write("MainMenuScript: the scene gives no " + std::string(what) +
-                    "; that step is skipped");
-}
 
 }  // namespace oy

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
+#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -108,9 +109,8 @@ private:
     void PlayBeep();
     void SetShown(ObjectHandle object, bool shown, std::string_view what);
     // One debug-log line per missing scene element, not every frame.
-    void ReportMissing(std::string_view what);
 
-    std::vector<std::string> reportedMissing_;
+    MissingReport missing_{"MainMenuScript"};
 };
 
 }  // namespace oy

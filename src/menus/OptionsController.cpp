@@ -11,26 +11,23 @@
 namespace oy {
 
 namespace {
-constexpr unsigned kVolumeSlider = 1;
-constexpr unsigned kDifficultySlider = 2;
-constexpr unsigned kScoreText = 4;
 }  // namespace
 
 void OptionsController::OnStart() {
     if (volumeslider) {
         volumeslider->SetValue(PlayerPrefsManager::GetMasterVolume());
     } else {
-        ReportMissing("volumeslider");
+        missing_.Report("volumeslider");
     }
     if (difficultyslider) {
         difficultyslider->SetValue(PlayerPrefsManager::GetDifficulty());
     } else {
-        ReportMissing("difficultyslider");
+        missing_.Report("difficultyslider");
     }
     if (score) {
         score->SetText(std::to_string(PlayerPrefsManager::GetMasterScore()));
     } else {
-        ReportMissing("score");
+        missing_.Report("score");
     }
 }
 
@@ -55,24 +52,15 @@ void OptionsController::StoreSliders() {
     if (volumeslider) {
         PlayerPrefsManager::SetMasterVolume(volumeslider->Value());
     } else {
-        ReportMissing("volumeslider");
+        missing_.Report("volumeslider");
     }
     if (difficultyslider) {
         PlayerPrefsManager::SetDifficulty(difficultyslider->Value());
     } else {
-        ReportMissing("difficultyslider");
+        missing_.Report("difficultyslider");
     }
     MasterVolume::ApplyStored();
 }
 
-void OptionsController::ReportMissing(std::string_view what) {
-    const unsigned bit = what == "volumeslider"       ? kVolumeSlider
-                         : what == "difficultyslider" ? kDifficultySlider
-                                                      : kScoreText;
-    if (reportedMissing_ & bit) return;
-    reportedMissing_ |= bit;
-    DebugLog::Write("OptionsController: the scene gives no " + std::string(what) +
-                    "; that step is skipped");
-}
 
 }  // namespace oy

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Handle.hpp"
+#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -36,9 +37,8 @@ public:
 
 private:
     void StoreSliders();
-    void ReportMissing(std::string_view what);
 
-    unsigned reportedMissing_ = 0;
+    MissingReport missing_{"OptionsController"};
 };
 
 }  // namespace oy
