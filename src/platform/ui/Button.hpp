@@ -39,7 +39,7 @@ public:
 
     // Label and icon (an icon is fitted inside the button, keeping its proportions).
     const std::string& Text() const { return label_.Text(); }
-    void SetText(std::string text) { label_.SetText(std::move(text)); }
+    void SetText(std::string_view text) { label_.SetText(text); }
     float FontSize() const { return label_.Size(); }
     void SetFontSize(float logicalPixels) { label_.SetSize(logicalPixels); }
     void SetBold(bool bold) { label_.SetBold(bold); }

@@ -77,9 +77,9 @@ void TextCache::ReleaseUnused(RenderContext& context) {
     }
 }
 
-void TextCache::SetText(std::string text) {
+void TextCache::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     dirty_ = true;
 }
 

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.hpp"
 #include "platform/render/Color.hpp"
@@ -35,7 +36,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);
+    // Unchanged text costs a comparison only: labels are set every frame by some scripts.
+    void SetText(std::string_view text);
     float Size() const { return size_; }
     void SetSize(float logicalPixels);
     bool Bold() const { return bold_; }

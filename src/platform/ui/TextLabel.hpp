@@ -22,7 +22,7 @@ public:
     explicit TextLabel(std::string text = {}, float fontSize = 24, Color color = Color::White());
 
     const std::string& Text() const { return text_.Text(); }
-    void SetText(std::string text) { text_.SetText(std::move(text)); }
+    void SetText(std::string_view text) { text_.SetText(text); }
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float FontSize() const { return text_.Size(); }
