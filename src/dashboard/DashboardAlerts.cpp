@@ -1,24 +1,58 @@
 #include "dashboard/DashboardAlerts.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "dashboard/DashboardIndicators.hpp"
+#include "launch/DashboardLaunch.hpp"
 #include "platform/DebugLog.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
 
+namespace {
+
+// Seconds as a whole number, halves rounded away from zero.
+std::string WholeSeconds(double seconds) {
+    return std::to_string(std::llround(seconds));
+}
+
+}  // namespace
+
 void DashboardAlerts::OnStart() {
     staticsnvariables = FindScript<StaticsnVariables>();
-    // dashboardindicators (DashboardIndicators) and dashboardlaunch (DashboardLaunch) are not
-    // built yet, so they are not looked up.
+    dashboardindicators = FindScript<DashboardIndicators>();
+    dashboardlaunch = FindScript<DashboardLaunch>();
     Nominal();
     abortint = 0;
 }
 
 void DashboardAlerts::OnFrame() {
-    // The countdown display (DashboardLaunch's countdown and countdowntimercurrent) is not
-    // built yet; with no countdown running, only the reset to nominal after it applies.
-    if (launchnominal == 0) {
+    const DashboardLaunch* launch = dashboardlaunch.Get();
+    if (!launch && !reportedNoLaunch_) {
+        DebugLog::Write(
+            "DashboardAlerts: no DashboardLaunch in this scene; the launch countdown is not "
+            "shown");
+        reportedNoLaunch_ = true;
+    }
+    if (launch && launch->countdown) {
+        ShowCountdown(*launch);
+    } else if (launchnominal == 0) {
+        // Once at the first tick of the scene, and once after each countdown.
         Nominal();
         launchnominal = 1;
+    }
+}
+
+void DashboardAlerts::ShowCountdown(const DashboardLaunch& launch) {
+    // The float is compared in double precision, so 0.2f (a little above 0.2) is not yet
+    // "0.2 or less"; between 0.2 and 1 second the last whole number stays up.
+    const double left = launch.countdowntimercurrent;
+    if (left > 1) {
+        if (TextLabel* banner = Banner()) banner->SetText(WholeSeconds(left));
+    } else if (left <= 0.2) {
+        if (TextLabel* banner = Banner()) banner->SetText("L a u n c h !");
+        launchnominal = 0;
     }
 }
 
@@ -84,17 +118,21 @@ Color DashboardAlerts::DamageColor(int d) {
 }
 
 void DashboardAlerts::Show(const char* text, Color color) {
-    if (!alertstext) {
-        if (!reportedNoText_) {
-            DebugLog::Write(
-                "DashboardAlerts: no alertstext text label in this scene; alert "
-                "banners are not shown");
-            reportedNoText_ = true;
-        }
-        return;
+    if (TextLabel* banner = Banner()) {
+        banner->SetColor(color);
+        banner->SetText(text);
     }
-    alertstext->SetColor(color);
-    alertstext->SetText(text);
+}
+
+TextLabel* DashboardAlerts::Banner() {
+    if (TextLabel* banner = alertstext.Get()) return banner;
+    if (!reportedNoText_) {
+        DebugLog::Write(
+            "DashboardAlerts: no alertstext text label in this scene; alert "
+            "banners are not shown");
+        reportedNoText_ = true;
+    }
+    return nullptr;
 }
 
 bool DashboardAlerts::PlayUnlessPlaying(const Ref<AudioSource>& source, const char* what,

@@ -9,6 +9,10 @@
 // and is not shown on or near the ground (camera height 20 or below). The abort alarm sounds at
 // most once per scene.
 //
+// During the launch countdown the banner shows the whole seconds left, then "L a u n c h !"
+// in the last 0.2 s, keeping the colour last set; the first tick after the countdown (and the
+// first tick of the scene) resets it to nominal.
+//
 // Colours are red, green, blue, alpha from 0 to 1. One banner per game scene; other scripts find
 // it once as the scene's only DashboardAlerts.
 
@@ -20,6 +24,8 @@
 
 namespace oy {
 
+class DashboardIndicators;
+class DashboardLaunch;
 class StaticsnVariables;
 
 class DashboardAlerts : public Script {
@@ -27,7 +33,8 @@ class DashboardAlerts : public Script {
     // Scene-supplied and found references, and the banner's state.
     Ref<TextLabel> alertstext;
     Ref<StaticsnVariables> staticsnvariables;
-    // The navigation indicators and the launch panel (with the countdown) are not built yet.
+    Ref<DashboardIndicators> dashboardindicators;
+    Ref<DashboardLaunch> dashboardlaunch;  // the launch panel, whose countdown the banner shows
     Ref<AudioSource> proximityaudio;
     Ref<AudioSource> alertaudio;
     int launchnominal = 0;  // 1 once the banner was reset to nominal after a countdown
@@ -55,11 +62,17 @@ class DashboardAlerts : public Script {
 
   private:
     void Show(const char* text, Color color);
+    // The banner's label, or null (reported once) when the scene gave none.
+    TextLabel* Banner();
     // Starts a sound unless it is already playing; true when it was started. A sound the scene
     // did not supply is reported once (through `reported`).
     bool PlayUnlessPlaying(const Ref<AudioSource>& source, const char* what, bool& reported);
 
+    // The countdown display of a frame tick.
+    void ShowCountdown(const DashboardLaunch& launch);
+
     bool reportedNoText_ = false;
+    bool reportedNoLaunch_ = false;
     bool reportedNoBoard_ = false;
     bool reportedNoProximityAudio_ = false;
     bool reportedNoAlertAudio_ = false;

@@ -48,6 +48,11 @@ class CameraScript : public Script {
     static constexpr float kCameraSize = 11.5f;
     // Height of the rocket's seat above the pad object.
     static constexpr float kPadHeight = 1.6142f;
+    // The sliders' ranges the scene gives them: the presets use zoom 5 and offsets 7.5 and 1.1;
+    // a zoom of 5 to either side shows 1.8 times more or less than the default.
+    static constexpr float kZoomRange = 5;
+    static constexpr float kOffsetXRange = 10;
+    static constexpr float kOffsetYRange = 5;
 
     void OnCreate() override;
     void OnStart() override;

@@ -4,6 +4,7 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "launch/DashboardLaunch.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/ParticleEffect.hpp"
@@ -101,7 +102,8 @@ void StandardSeperationScript::Latch(bool command, int& armed, int& released,
 }
 
 void StandardSeperationScript::Atmosphere() {
-    if (OwnTransform().Position().y > kAtmosphereHeight && !launchaborted) {
+    // After an aborted launch the atmosphere dies down.
+    if (OwnTransform().Position().y > kAtmosphereHeight && !DashboardLaunch::launchaborted) {
         if (atmosint == 0) {
             Play(atmosphere, "atmosphere");
             atmosint = 1;

@@ -78,9 +78,6 @@ class StandardSeperationScript : public Script {
     int particleincrease = 0;
     int atmosint = 0;
 
-    // Set by the launch panel when a launch is aborted; the atmosphere then dies down.
-    static inline bool launchaborted = false;
-
     static constexpr float kStage1Drop = 0.05f;
     static constexpr float kStage1Turn = 0.2f;
     static constexpr float kFairingStep = 0.1f;

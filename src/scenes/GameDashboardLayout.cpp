@@ -5,6 +5,7 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/DashboardAlerts.hpp"
+#include "dashboard/DashboardIndicators.hpp"
 #include "dashboard/StandardLogControl.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -273,6 +274,7 @@ GameDashboard BuildGameDashboard(Scene& scene, SceneObject& canvas) {
     dashboard.Add<PanelGroup>();
     DashBoardScript& panel = dashboard.Add<DashBoardScript>();
     out.panel = &panel;
+    DashboardIndicators& indicators = dashboard.Add<DashboardIndicators>();
 
     BuildTopBar(scene, dashboard, out);
     BuildSystemLog(scene, dashboard, out);
@@ -283,6 +285,10 @@ GameDashboard BuildGameDashboard(Scene& scene, SceneObject& canvas) {
     BuildRocketPanels(scene, dashboard, panel, out);
     BuildLanderPanels(scene, dashboard, panel, out);
     BuildPanelSounds(scene, dashboard, panel);
+    indicators.fuelstage1slider = out.stage1Fuel;
+    indicators.fuelstage2slider = out.stage2Fuel;
+    indicators.mainenginestage3slider = out.mainFuel;
+    indicators.navigationalslider = out.thrusterFuel;
     return out;
 }
 

@@ -83,8 +83,10 @@ inline constexpr Vec2 kThrusterButton{76, 68};
 inline constexpr Vec2 kEngineButton{96, 68};
 
 // The rocket's steering slider: degrees per second the rocket turns at full deflection
-// (positive leans it right). The climb needs about one degree a second; the autopilot sets 2.
-inline constexpr float kSteeringRange = 6;
+// (positive leans it right). Keeping to the ideal tilt takes 0.86 degrees a second at full climb
+// (one degree every 35 units at 30 units a second), the autopilot sets 2; 3 at the end leaves
+// room to catch up and a fine touch in the middle.
+inline constexpr float kSteeringRange = 3;
 
 // Fuel gauges read full at the tank sizes: 1400 for each rocket stage, 10000 for the drone's
 // main engine, 15000 for its thrusters.
@@ -107,7 +109,7 @@ struct GameDashboard {
 
     ObjectHandle readoutsLeft, readoutsRight, toolButtons, radar, targets, launchPanel;
     ObjectHandle engineLevel, parachute;
-    // The two fuel panels' gauges, filled by the navigation read-outs.
+    // The two fuel panels' gauges, filled by the navigation indicators.
     Slider* stage1Fuel = nullptr;
     Slider* stage2Fuel = nullptr;
     Slider* mainFuel = nullptr;

@@ -2,13 +2,14 @@
 
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/Sprite.hpp"
+#include "dashboard/DashBoardScript.hpp"
 #include "scenes/GameDashboardLayout.hpp"
+#include "scenes/GameLaunchPanel.hpp"
+#include "scenes/GameLaunchSite.hpp"
+#include "scenes/GameRocket.hpp"
+#include "scenes/GameScenery.hpp"
 #include "scenes/InGameMenu.hpp"
-#include "scenes/ShowcaseArt.hpp"
 #include "scenes/UiKit.hpp"
-#include "scenes/WorldLayout.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/FadingPanel.hpp"
@@ -19,44 +20,6 @@
 
 namespace oy {
 namespace {
-
-namespace game = world::game;
-
-// Sorting orders of the backdrop, back to front.
-enum Layer : int {
-    kSky = -100,
-    kHills = -95,
-    kClouds = -90,
-    kSea = -80,
-    kLand = -60,
-    kNearSea = -50,
-};
-
-void AddSprite(Scene& scene, std::string_view name, SceneObject& parent, ArtRef art, int order,
-               Vec2 at, float scale = 1) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    object.transform.SetPosition({at.x, at.y, 0});
-    if (scale != 1) object.transform.SetLocalScale({scale, scale, 1});
-    object.Add<Sprite>(std::move(art), order);
-}
-
-// The sky, the sea and the coast around the pad, until the scenery of the game takes over.
-void BuildBackdrop(Scene& scene) {
-    SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.transform.SetPosition(game::kCameraPosition);
-    cameraObject.Add<Camera>(game::kCameraSize).SetBackground(Color::Hex(0x0f2a6e));
-
-    SceneObject& world = scene.CreateObject("Backdrop");
-    AddSprite(scene, "Sky", world, ShowcaseArt::Sky(), kSky, {0, 0});
-    AddSprite(scene, "FarHills", world, ShowcaseArt::FarHills(), kHills, {0, 0});
-    const ArtRef cloud = ShowcaseArt::Cloud();
-    for (const Vec3& place : game::kClouds) {
-        AddSprite(scene, "Cloud", world, cloud, kClouds, {place.x, place.y}, place.z);
-    }
-    AddSprite(scene, "Sea", world, ShowcaseArt::Sea(), kSea, {0, 0});
-    AddSprite(scene, "Land", world, ShowcaseArt::Land(), kLand, {0, 0});
-    AddSprite(scene, "NearSea", world, ShowcaseArt::NearSea(), kNearSea, {0, 0});
-}
 
 SceneObject& BuildLostSignalScreen(Scene& scene) {
     Image& screen = scene.CreateObject("LostSignal").Add<Image>(Color::Hex(0x12040a, 0.9f));
@@ -140,7 +103,9 @@ void BuildInGameMenu(Scene& scene, Button& menuButton, Ref<DashboardResetScript>
 
 void BuildGameScene(Scene& scene) {
     Scene::Build build(scene);
-    BuildBackdrop(scene);
+    const GameCamera camera = BuildGameCamera(scene);
+    BuildGameScenery(scene, camera);
+    const LaunchSite site = BuildLaunchSite(scene);
 
     // Game state and flow.
     StaticsnVariables& board = scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
@@ -156,6 +121,10 @@ void BuildGameScene(Scene& scene) {
     canvas.Add<Image>(Color::Clear()).Stretch();
     const GameDashboard dashboard = BuildGameDashboard(scene, canvas);
     signal.signal = dashboard.signal;
+    dashboard.panel->commandmodprefab = DroneTemplate();
+    manager.commandmod = DroneTemplate();
+    BuildLaunchPanel(scene, *dashboard.launchPanel.Get(), site, RocketTemplate());
+    BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.

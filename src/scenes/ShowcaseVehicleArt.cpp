@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "scenes/HullShading.hpp"
+
 namespace oy {
 namespace {
 
@@ -16,25 +18,6 @@ constexpr Color kOrange = Color::Hex(0xf28a1e);
 constexpr Color kCharcoal = Color::Hex(0x2d323a);
 constexpr Color kSteel = Color::Hex(0x59616d);
 constexpr Color kGrey = Color::Hex(0x7d8590);
-
-// Shades a round body given by its right half-profile (half width, height; bottom to top):
-// the left edge catches a little shadow, the right edge more, both fading out towards the
-// middle, so any base colour below reads as a cylinder lit from the upper left.
-void Roundness(Art& art, const std::vector<Vec2>& profile) {
-    const Color left = Color::Hex(0x8796ab, 0.45f);
-    const Color right = Color::Hex(0x4d5a6e, 0.6f);
-    std::vector<ArtVertex> l, r;
-    for (Vec2 p : profile) {
-        l.push_back({{-p.x, p.y}, left});
-        r.push_back({{p.x, p.y}, right});
-    }
-    for (auto it = profile.rbegin(); it != profile.rend(); ++it) {
-        l.push_back({{-it->x * 0.3f, it->y}, Color::Clear()});
-        r.push_back({{it->x * 0.15f, it->y}, Color::Clear()});
-    }
-    art.Polygon(std::move(l));
-    art.Polygon(std::move(r));
-}
 
 // The nose's half width at a fraction t of its height (0 at its foot, 1 at the tip): an
 // ogive, full at the foot and coming to a fine point.
@@ -95,7 +78,7 @@ ArtRef ShowcaseVehicleArt::Rocket() {
     art->Circle({0, 6.52f}, 0.22f, Color::White());
     art->Circle({0, 6.52f}, 0.13f, kBlue);
     art->Line({-0.31f, 6.4f}, {0.31f, 6.64f}, 0.05f, kOrange);
-    Roundness(*art, {{0.79f, 0.64f}, {w, 1.18f}, {w, 8.06f}});
+    HullShading::Roundness(*art, {{0.79f, 0.64f}, {w, 1.18f}, {w, 8.06f}});
 
     // The nose fairing: white, a red tip, a seam down the middle where its halves part.
     const float foot = 8.04f, noseHeight = kRocketHeight - foot;
@@ -106,7 +89,7 @@ ArtRef ShowcaseVehicleArt::Rocket() {
         const float t = static_cast<float>(i) / 10.0f;
         profile.push_back({NoseHalfWidth(t), foot + noseHeight * t});
     }
-    Roundness(*art, profile);
+    HullShading::Roundness(*art, profile);
     art->Line({0.02f, foot + 0.1f}, {0.02f, foot + noseHeight * 0.74f}, 0.03f,
               Color::Hex(0xb9c1cc));
     art->Rect({-w - 0.02f, 7.98f}, {w + 0.02f, 8.09f}, Color::Hex(0xc9d0d9));

@@ -106,6 +106,12 @@ void ShowOnClick(Button& button, ObjectHandle target, bool shown) {
     });
 }
 
+void ToggleOnClick(Button& button, ObjectHandle target) {
+    button.AddClickListener([target] {
+        if (SceneObject* object = target.Get()) object->SetActive(!object->IsActiveSelf());
+    });
+}
+
 void BeepOnClick(Button& button, Ref<AudioSource> beep) {
     button.AddClickListener([beep] {
         if (AudioSource* source = beep.Get()) source->Play();

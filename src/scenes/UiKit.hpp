@@ -122,6 +122,8 @@ void OnHold(Button& button, Ref<T> script, void (T::*press)(), void (T::*release
 
 // A click shows or hides an object (opening and closing a page or a dialog).
 void ShowOnClick(Button& button, ObjectHandle target, bool shown);
+// A click shows a hidden object and hides a shown one (a pop-up card).
+void ToggleOnClick(Button& button, ObjectHandle target);
 // A click plays a sound (the button beep of pages that have no script of their own).
 void BeepOnClick(Button& button, Ref<AudioSource> beep);
 

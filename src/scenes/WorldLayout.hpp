@@ -8,6 +8,7 @@
 // screen's shape; a wider screen shows more to the sides.
 
 #include "platform/Math.hpp"
+#include "scenes/RocketArt.hpp"
 
 namespace oy::world {
 
@@ -64,12 +65,57 @@ inline constexpr float kDockedCraftBelowCentre =
 // ---- "Game" ------------------------------------------------------------------------------------
 namespace game {
 
-// Until the cameras arrive the camera stands over the launch pad, as the game begins: 23 units
-// of height (the game's default zoom, 31 logical pixels a unit) put the pad's deck 4 units below
-// the middle, just above the dashboard's bottom row, with the coast and the sea below it and
-// clear sky for a 10-unit rocket up to the top row.
-inline constexpr Vec3 kCameraPosition{0, 4, -10};
+// The camera follows the pad's anchor "LaunchReload" at first, 1.6142 above it, then the
+// rocket's reported position (the drone's seat, 8.5 above the nozzles); the anchor stands so
+// that both views are the same and the switch does not jump. The camera's offset sliders start
+// at kCameraStartOffset: 4 below and 3 to the right of the seat (the camera adds 5 and -0.5 of
+// its own), so the camera looks from height 4 at the pad: its 23 units of height (the default
+// zoom, 31 logical pixels a unit at 720) show the apron 6 units above the bottom edge, clear of
+// the dashboard's bottom row, the 10.6-unit rocket with its nose below the alert banner, and the
+// tower right of the system log.
+namespace pad {
+inline constexpr float kDroneSeatY = RocketArt::kDroneSeat.y;
+inline constexpr float kCameraAnchorY = kDroneSeatY - 1.6142f;
+inline constexpr Vec2 kCameraStartOffset{-2, -4};
+// The fuel arms and walkways start retracted in the tower (the launch panel swings them in to
+// x -1.22, -1.37, -1.34 and -1.07, then out to these). Heights: stage 1's tank, stage 2's tank,
+// the payload, the drone's hatch and the top of the fairing.
+inline constexpr Vec2 kArm1Start{-2.06f, 3.3f};
+inline constexpr Vec2 kArm2Start{-2.12f, 5.8f};
+inline constexpr Vec2 kArm3Start{-2.06f, 7.6f};
+inline constexpr Vec2 kWalkwayStart{-1.88f, 8.5f};
+// The top walkway is out at the rocket's nose when the rocket arrives; it only swings away.
+inline constexpr Vec2 kTopWalkwayStart{-1.10f, 9.65f};
+// Each head reaches from the arm's pivot to the rocket's hull (its left side at x = -0.83) when
+// the arm is swung in.
+inline constexpr float kArm1Head = 0.39f;
+inline constexpr float kArm2Head = 0.54f;
+inline constexpr float kArm3Head = 0.51f;
+inline constexpr float kWalkwayHead = 0.24f;
+inline constexpr float kTopWalkwayHead = 0.27f;
+// The clamps hold the hull closed and open 0.4 to the left (to -1.95, -1.95 and -2.06): two
+// above the fins, one at the skirt behind them.
+inline constexpr Vec2 kClamp1Closed{-1.55f, 2.4f};
+inline constexpr Vec2 kClamp2Closed{-1.55f, 3.2f};
+inline constexpr Vec2 kClamp3Closed{-1.66f, 0.5f};
+inline constexpr float kClampReach = 0.72f;
+inline constexpr float kClamp3Reach = 0.83f;
+// The transporter drives in from the right at 0.2 a frame: from 23.92 it arrives at -0.08 after
+// 120 frames (4 seconds), in view for the last two. The track runs from behind the pad out past
+// where the empty transporter parks (29).
+inline constexpr float kTransporterStartX = 23.92f;
+inline constexpr float kTrackStartX = -2.5f;
+}  // namespace pad
+
+// Until the camera script takes over (its second frame) the camera stands where it will follow
+// the pad from.
+inline constexpr Vec3 kCameraPosition{-0.08f + 5 + pad::kCameraStartOffset.x,
+                                      pad::kDroneSeatY - 0.5f + pad::kCameraStartOffset.y, -10};
 inline constexpr float kCameraSize = 11.5f;
+
+// The fuel tanks, control building and hangar of the coast stand right of the pad (the tanks
+// clear of the transporter's mount), behind the track, where the transporter comes from.
+inline constexpr float kFacilitiesX = 6.5f;
 
 // Clouds over the coast: high ones above the pad, low ones out to sea; (x, y, scale).
 inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "dashboard/DashboardIndicators.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
@@ -50,7 +51,7 @@ void StaticsnVariables::OnCreate() {
 }
 
 void StaticsnVariables::OnStart() {
-    // dashboardindicators: DashboardIndicators is not built yet, so it is not looked up here.
+    dashboardindicators = FindScript<DashboardIndicators>();
     gamemanager = FindScript<StandardGameManager>();
     landreset = 10;
     damageindicator = 10;

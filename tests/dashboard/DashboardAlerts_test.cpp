@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dashboard/DashboardAlerts.hpp"
+#include "launch/DashboardLaunch.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
@@ -36,6 +37,19 @@ class DashboardAlertsTest : public test::StateTest {
             alerts.proximityaudio =
                 &scene.CreateObject("ProximityAudio", &banner).Add<AudioSource>("Beep", 1.0f, true);
         });
+        // The banner with a launch panel: idle (its object inactive, so a test sets the
+        // countdown it shows) or live (it runs its own countdown from GO).
+        for (const bool live : {false, true}) {
+            director.Register(live ? "LiveCountdown" : "IdleCountdown", [live](Scene& scene) {
+                scene.CreateObject("StaticsnVariables").Add<S>();
+                SceneObject& panel = scene.CreateObject("LaunchControl");
+                panel.Add<DashboardLaunch>();
+                panel.SetActive(live);
+                SceneObject& banner = scene.CreateObject("Alerts");
+                banner.Add<Alerts>().alertstext =
+                    &scene.CreateObject("AlertsText", &banner).Add<TextLabel>();
+            });
+        }
         director.Register("Bare", [](Scene& scene) {
             scene.CreateObject("StaticsnVariables").Add<S>();
             scene.CreateObject("Alerts").Add<Alerts>();
@@ -51,6 +65,8 @@ class DashboardAlertsTest : public test::StateTest {
         return *director.Active()->FindScript<Alerts>();
     }
     S& Board() { return *director.Active()->FindScript<S>(); }
+    DashboardLaunch& Launch() { return *director.Active()->FindScript<DashboardLaunch>(); }
+    double Now() { return director.Active()->GetClock().Time(); }
 
     AudioMixer mixer;  // outlives the director, whose scene's sources registered with it
     SceneDirector director;
@@ -219,6 +235,87 @@ TEST_F(DashboardAlertsTest, WithoutLabelOrSoundsTheBannerGoesOnAndSaysSoOnce) {
     EXPECT_EQ(mentions("alertaudio"), 1);
     EXPECT_EQ(mentions("proximityaudio"), 1);
     EXPECT_EQ(alerts.abortint, 0);
+}
+
+TEST_F(DashboardAlertsTest, CountdownShowsWholeSecondsThenLaunchInTheColourLastSet) {
+    Alerts& alerts = Load("IdleCountdown");
+    DashboardLaunch& launch = Launch();
+    ASSERT_EQ(alerts.dashboardlaunch.Get(), &launch);
+    loop.RunFrame();  // the first tick's reset to nominal
+    alerts.StressAlert();
+    launch.countdown = true;
+    struct Step {
+        float left;
+        const char* shown;
+        int launchnominal;
+    };
+    const std::vector<Step> steps = {
+        {9.6f, "10", 1},
+        {2.5f, "3", 1},  // halves round away from zero
+        {1.5f, "2", 1},
+        {1.01f, "1", 1},
+        {1.0f, "1", 1},  // from 1 down to 0.2 the last number stays
+        {0.5f, "1", 1},
+        {0.2f, "1", 1},                      // 0.2f is a little above 0.2 in double precision
+        {10.0f - 9.8f, "L a u n c h !", 0},  // what the countdown leaves 9.8 s after GO
+        {-0.03f, "L a u n c h !", 0},
+    };
+    for (const Step& step : steps) {
+        launch.countdowntimercurrent = step.left;
+        loop.RunFrame();
+        EXPECT_EQ(alerts.alertstext->Text(), step.shown) << step.left;
+        EXPECT_EQ(alerts.alertstext->GetColor(), Alerts::kRed) << step.left;
+        EXPECT_EQ(alerts.launchnominal, step.launchnominal) << step.left;
+    }
+
+    // The first tick after the countdown resets the banner once; later banners stay.
+    launch.countdown = false;
+    loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "N O M I N A L");
+    EXPECT_EQ(alerts.launchnominal, 1);
+    alerts.SignalAlert();
+    loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "S I G N A L");
+}
+
+TEST_F(DashboardAlertsTest, CountdownFromGoEndsInLaunchAndNominalAfterLiftOff) {
+    Alerts& alerts = Load("LiveCountdown");
+    DashboardLaunch& launch = Launch();
+    loop.RunFrame();
+    launch.LaunchButtonGo();
+    const double go = Now();
+    while (Now() < go + 0.4) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "10");
+    while (Now() < go + 5.0) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "5");
+    while (Now() < go + 9.5) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "1");
+    while (Now() < go + 9.8 + 1.0 / 30) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "L a u n c h !");
+    EXPECT_EQ(alerts.launchnominal, 0);
+
+    // The banner keeps "L a u n c h !" until the climb stops the countdown.
+    for (int i = 0; i < 30; ++i) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "L a u n c h !");
+    S::rockety = 40;
+    S::rocketrotationz = 359.7f;
+    for (int i = 0; i < 2; ++i) loop.RunFrame();
+    EXPECT_FALSE(launch.countdown);
+    EXPECT_EQ(alerts.alertstext->Text(), "N O M I N A L");
+    EXPECT_EQ(alerts.launchnominal, 1);
+}
+
+TEST_F(DashboardAlertsTest, WithoutALaunchPanelTheBannerStillResetsAndSaysSoOnce) {
+    Alerts& alerts = Load();
+    alerts.StressAlert();
+    for (int i = 0; i < 3; ++i) loop.RunFrame();
+    EXPECT_EQ(alerts.alertstext->Text(), "N O M I N A L");  // the first tick's reset
+    const auto& lines = DebugLog::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("no DashboardLaunch") != std::string::npos;
+                            }),
+              1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "launch/DashboardLaunch.hpp"
 #include "launch/StandardSeperationScript.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
@@ -35,7 +36,6 @@ class StandardSeperationScriptTest : public test::StateTest {
   protected:
     void SetUp() override {
         StateTest::SetUp();
-        Sep::launchaborted = false;
         director.Register("Game", [this](Scene& scene) { Build(scene); });
     }
 
@@ -66,6 +66,7 @@ class StandardSeperationScriptTest : public test::StateTest {
         SceneObject& rocket = scene.CreateObject("Rocket");
         rocket.transform.SetPosition(kRocketAt);
         Sep& sep = rocket.Add<Sep>();
+        if (withLaunchPanel) scene.CreateObject("LaunchControl").Add<DashboardLaunch>();
         if (bare) return;
         sep.rocketbase = scene.CreateObject("Stage1", &rocket).Handle();
         SceneObject& left = scene.CreateObject("SplitModLeft", &rocket);
@@ -133,6 +134,7 @@ class StandardSeperationScriptTest : public test::StateTest {
     }
 
     bool bare = false;
+    bool withLaunchPanel = false;
     std::vector<Ref<ParticleEffect>*> stage1;
     std::vector<Ref<ParticleEffect>*> stage2;
     SceneDirector director;
@@ -385,13 +387,13 @@ TEST_F(StandardSeperationScriptTest, AtmosphereDiesDownLowOrAfterAnAbort) {
     for (const Case& c : cases) {
         Load();
         Sep& sep = Script();
-        Sep::launchaborted = false;
+        DashboardLaunch::launchaborted = false;
         Ticks(30);  // 600 emissions high up
         ASSERT_FLOAT_EQ(sep.emissions, 600.0f);
         const float speed = sep.atmossimspeed;
 
         sep.Owner().transform.SetPosition({0, c.height, 0});
-        Sep::launchaborted = c.aborted;
+        DashboardLaunch::launchaborted = c.aborted;
         const std::string what = std::to_string(c.height) + (c.aborted ? " aborted" : "");
         Ticks(1);
         EXPECT_FLOAT_EQ(sep.emissions, 550.0f) << what;
@@ -403,6 +405,22 @@ TEST_F(StandardSeperationScriptTest, AtmosphereDiesDownLowOrAfterAnAbort) {
         EXPECT_FLOAT_EQ(sep.emissions, 0.0f) << what;
         EXPECT_EQ(sep.particleincrease, 0) << what;
     }
+}
+
+TEST_F(StandardSeperationScriptTest, ThePanelsAbortDimsTheAtmosphereUntilTheNextScene) {
+    withLaunchPanel = true;
+    Load();
+    Ticks(30);
+    ASSERT_FLOAT_EQ(Script().emissions, 600.0f);
+    Active().FindScript<DashboardLaunch>()->AbortLaunch();
+    Ticks(1);
+    EXPECT_FLOAT_EQ(Script().emissions, 550.0f);
+
+    // The flag is class-wide; the next scene's launch panel clears it when it is created.
+    Load();
+    EXPECT_FALSE(DashboardLaunch::launchaborted);
+    Ticks(1);
+    EXPECT_FLOAT_EQ(Script().emissions, 20.0f);
 }
 
 TEST_F(StandardSeperationScriptTest, NoAtmosphereBelowItsHeight) {

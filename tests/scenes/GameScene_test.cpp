@@ -10,6 +10,18 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/DashboardAlerts.hpp"
+#include "dashboard/DashboardIndicators.hpp"
+#include "launch/CameraScript.hpp"
+#include "launch/DashboardLaunch.hpp"
+#include "launch/StandardRocketMovement.hpp"
+#include "launch/StandardSeperationScript.hpp"
+#include "platform/render/Camera.hpp"
+#include "scenery/StandardScrollingTexture.hpp"
+#include "scenery/StandardSkyBackground.hpp"
+#include "scenery/StandardSkyClouds.hpp"
+#include "scenery/StandardStaticSea.hpp"
+#include "scenery/Waves.hpp"
+#include "scenes/WorldLayout.hpp"
 #include "dashboard/StandardLogControl.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/Keyboard.hpp"
@@ -89,6 +101,9 @@ TEST_F(GameSceneTest, EveryGameFlowObjectIsThereOnceWithItsSceneFields) {
     EXPECT_EQ(scene.FindScripts<DashBoardScript>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<StandardLogControl>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<DashboardAlerts>().size(), 1u);
+    EXPECT_EQ(scene.FindScripts<DashboardIndicators>().size(), 1u);
+    EXPECT_EQ(scene.FindScripts<DashboardLaunch>().size(), 1u);
+    EXPECT_EQ(scene.FindScripts<CameraScript>().size(), 1u);
 
     StaticsnVariables& board = The<StaticsnVariables>();
     ASSERT_TRUE(board.lostsignalscreen);
@@ -106,6 +121,82 @@ TEST_F(GameSceneTest, EveryGameFlowObjectIsThereOnceWithItsSceneFields) {
     EXPECT_NEAR(signal.signal->Value(), StandardSignalControl::kInitialStrength, 1e-5f);
     EXPECT_FALSE(signal.signal->IsInteractable());
     EXPECT_TRUE(signal.syslog && signal.dashboardalerts);
+}
+
+TEST_F(GameSceneTest, TheLaunchPanelIsGivenEveryPartOfThePad) {
+    DashboardLaunch& launch = The<DashboardLaunch>();
+    EXPECT_TRUE(launch.one && launch.go && launch.abort && launch.spacelaunch);
+    EXPECT_TRUE(launch.onetext && launch.twotext && launch.threetext && launch.launchstress);
+    EXPECT_TRUE(launch.launchpanel);
+    EXPECT_TRUE(launch.wheel1 && launch.wheel2 && launch.wheel3);
+    EXPECT_TRUE(launch.rocket && launch.platform && launch.platformbase && launch.reloadbase);
+    EXPECT_TRUE(launch.fuelarm1 && launch.fuelarm2 && launch.fuelarm3);
+    EXPECT_TRUE(launch.astronautwalkway && launch.topwalkway);
+    EXPECT_TRUE(launch.bracket1 && launch.bracket2 && launch.bracket3);
+    EXPECT_TRUE(launch.rocketprefab);
+    EXPECT_TRUE(launch.pressedbeep && launch.fuelaudio && launch.reloadtractoraudio);
+    EXPECT_TRUE(launch.gangwayaudio && launch.countdownaudio && launch.seperation);
+    EXPECT_TRUE(launch.dashboardscript && launch.dashboardindicators && launch.staticsnvariables);
+    EXPECT_TRUE(launch.syslog && launch.dashboardalerts);
+    // The script must stay awake while it hides its card.
+    for (const SceneObject* o = &launch.Owner(); o; o = o->transform.Parent()) {
+        EXPECT_NE(o, launch.launchpanel.Get());
+    }
+
+    // The transporter starts right of the pad, the arms left of where they fuel, the clamps
+    // closed; the exhaust waits hidden at the path the rocket looks up.
+    EXPECT_GT(launch.platform->transform.Position().x, -0.08f);
+    EXPECT_LT(launch.fuelarm1->transform.Position().x, -1.22f);
+    EXPECT_LT(launch.astronautwalkway->transform.Position().x, -1.07f);
+    EXPECT_GT(launch.bracket1->transform.Position().x, -1.95f);
+    SceneObject* exhaust = Active().FindByPath("Earth/Landing Pad/LaunchExhaust");
+    ASSERT_NE(exhaust, nullptr);
+    EXPECT_FALSE(exhaust->IsActive());
+    EXPECT_NE(Active().FindByName("LaunchReload"), nullptr);
+    EXPECT_NE(Active().FindByTag("Track"), nullptr);
+    EXPECT_NE(Active().FindByTag("Sea"), nullptr);
+
+    EXPECT_TRUE(The<DashBoardScript>().commandmodprefab);
+    EXPECT_TRUE(The<StandardGameManager>().commandmod);
+}
+
+TEST_F(GameSceneTest, TheCameraAndTheSceneryAreWired) {
+    CameraScript& camera = The<CameraScript>();
+    EXPECT_TRUE(camera.maingamecamera && camera.nearfar && camera.offsetsliderx);
+    EXPECT_TRUE(camera.offsetslidery && camera.beep && camera.staticsnvariables);
+    EXPECT_EQ(Camera::Main(Active()), camera.maingamecamera.Get());
+    EXPECT_TRUE(The<StandardSkyBackground>().cameramain1);
+    StandardSkyClouds& clouds = The<StandardSkyClouds>();
+    EXPECT_TRUE(clouds.clouds && clouds.cameramain1);
+    EXPECT_TRUE(The<Waves>().waves);
+    The<StandardStaticSea>();
+    The<StandardScrollingTexture>();
+}
+
+// The rocket the pad creates carries everything its flight and separation scripts move.
+TEST_F(GameSceneTest, TheRocketTemplateCarriesEveryPartItsScriptsUse) {
+    SceneObject& rocket = Active().Create(The<DashboardLaunch>().rocketprefab, {-0.08f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(rocket.Name(), "Rocket");
+    EXPECT_NE(Active().FindByPath("Rocket/RedesignedRocket"), nullptr);
+    StandardRocketMovement& flight = *rocket.Get<StandardRocketMovement>();
+    EXPECT_TRUE(flight.stage1engines1 && flight.stage1engines2 && flight.stage1engines3);
+    EXPECT_TRUE(flight.stage1embers1 && flight.stage1embers2 && flight.stage1embers3);
+    EXPECT_TRUE(flight.stage1smoke1 && flight.stage1audio && flight.rb2d);
+    EXPECT_TRUE(flight.commandmodsprite && flight.rocketsprite);
+    StandardSeperationScript& separation = *rocket.Get<StandardSeperationScript>();
+    EXPECT_TRUE(separation.rocketbase && separation.splitmodleft && separation.splitmodright);
+    EXPECT_TRUE(separation.peak && separation.commandmod && separation.dockingbox);
+    EXPECT_TRUE(separation.stage2engines1 && separation.stage2engines2 &&
+                separation.stage2engines3);
+    EXPECT_TRUE(separation.stage2embers1 && separation.stage2embers2 && separation.stage2embers3);
+    EXPECT_TRUE(separation.stage2smoke1 && separation.stage2audio && separation.stage1audio);
+    EXPECT_TRUE(separation.atmosphere && separation.seperation && separation.flecks);
+    // The payload's docking box waits switched off, tagged for the drone's docking.
+    EXPECT_EQ(separation.dockingbox->Tag(), "PayloadDockBox");
+    EXPECT_FALSE(separation.dockingbox->IsActive());
+    // The telemetry is the drone's seat on the rocket.
+    EXPECT_NEAR(S::rockety, world::game::pad::kDroneSeatY, 0.05f);
 }
 
 TEST_F(GameSceneTest, EveryFieldOfTheDashboardScriptsIsFilled) {

@@ -1,10 +1,11 @@
 #pragma once
 // Shared set-up of the game-state tests: an in-memory settings store, a quiet and empty debug log,
-// fresh application services, and every class-wide value of the blackboard back at its
-// application-start value (they persist between tests otherwise).
+// fresh application services, and every class-wide value of the blackboard (and of the launch
+// panel) back at its application-start value (they persist between tests otherwise).
 
 #include <gtest/gtest.h>
 
+#include "launch/DashboardLaunch.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/SettingsStore.hpp"
@@ -50,6 +51,8 @@ inline void ResetBlackboard() {
     A::payloaddropanimeint = A::interruptedanimations = A::payloadinpositionint = 0;
     A::payloadinposition = false;
 
+    DashboardLaunch::triggerlaunch = 0;
+    DashboardLaunch::launchaborted = false;
     StandardGameManager::launchfromsaved = 0;
     StandardSignalControl::signalstrength = 0;
 }

@@ -13,6 +13,17 @@ Camera* Camera::Main(const Scene& scene) {
     return nullptr;
 }
 
+void Camera::SetOrthographicSize(float size) {
+    size_ = size > 0.01f ? size : 0.01f;
+    focal_ = kReferenceFocalLength * kReferenceFocalLength / size_;
+}
+
+void Camera::SetFocalLength(float length) {
+    focal_ = length;
+    const float lens = length > kShortestFocalLength ? length : kShortestFocalLength;
+    size_ = kReferenceFocalLength * kReferenceFocalLength / lens;
+}
+
 WorldView Camera::View(float outputWidth, float outputHeight) const {
     WorldView view;
     view.cameraPosition = Owner().transform.Position().XY();

@@ -1,8 +1,12 @@
 #pragma once
 // The camera that shows the world: it looks from its object's position, turned by its object's
 // angle about the screen axis, and shows OrthographicSize() world units from the centre to the
-// top edge of the screen (the zoom; the game's "focal length" sets the same value). The first
-// camera made in a scene is its main camera.
+// top edge of the screen. The first camera made in a scene is its main camera.
+//
+// The game's main zoom control speaks of a focal length, as a lens does: a longer focal length
+// shows less. The default focal length kReferenceFocalLength shows as much as an orthographic
+// size of the same number; halving it shows twice as much (the backdrop grows with the zoom out
+// in step with it).
 
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -18,10 +22,13 @@ public:
     explicit Camera(float orthographicSize = 11.5f) : size_(orthographicSize) {}
 
     float OrthographicSize() const { return size_; }
-    void SetOrthographicSize(float size) { size_ = size > 0.01f ? size : 0.01f; }
-    // The game's zoom control speaks of a focal length; it is the same half-height.
-    float FocalLength() const { return size_; }
-    void SetFocalLength(float length) { SetOrthographicSize(length); }
+    void SetOrthographicSize(float size);
+    static constexpr float kReferenceFocalLength = 11.5f;
+    // Focal lengths below this are taken as it, so a zoom control at its end cannot make the
+    // view endless.
+    static constexpr float kShortestFocalLength = 1.0f;
+    float FocalLength() const { return focal_; }
+    void SetFocalLength(float length);
 
     Color Background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }
@@ -38,6 +45,7 @@ public:
 
 private:
     float size_;
+    float focal_ = kReferenceFocalLength;
     Color background_ = Color::Hex(0x0b1a3a);
 };
 

@@ -23,11 +23,24 @@ TEST(Camera, MainIsTheFirstActiveCamera) {
 TEST(Camera, SizeIsTheHalfHeightOfTheView) {
     Camera camera(5);
     EXPECT_FLOAT_EQ(camera.PixelsPerUnit(100), 10);
-    camera.SetFocalLength(50);
-    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 50);
-    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(100), 1);
     camera.SetOrthographicSize(0);  // kept above zero
     EXPECT_GT(camera.OrthographicSize(), 0);
+}
+
+// The focal length works as a lens's: the default one (11.5) shows a half-height of 11.5, a
+// focal length half as long shows twice as much, and one at or below zero stays a finite view.
+TEST(Camera, FocalLengthShowsLessTheLongerItIs) {
+    Camera camera(5);
+    const struct {
+        float focal, size;
+    } cases[] = {{11.5f, 11.5f}, {5.75f, 23}, {23, 5.75f}, {6.5f, 11.5f * 11.5f / 6.5f},
+                 {0, 11.5f * 11.5f}, {-3, 11.5f * 11.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focal);
+        camera.SetFocalLength(c.focal);
+        EXPECT_FLOAT_EQ(camera.FocalLength(), c.focal);
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), c.size);
+    }
 }
 
 TEST(Camera, WorldToScreenUsesPositionAndAngle) {

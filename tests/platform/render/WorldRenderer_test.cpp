@@ -160,9 +160,14 @@ TEST_F(WorldRendering, CameraZoomChangesTheSizeOnScreen) {
     EXPECT_NEAR(BrightRun(90), 20, 1);
     EXPECT_NEAR(BrightColumn(160), 20, 1);
 
-    camera->SetFocalLength(18);
+    // A lens's focal length: the default one shows as much as size 11.5, a shorter one more.
+    constexpr float kReference = Camera::kReferenceFocalLength;
+    camera->SetFocalLength(kReference * kReference / 18);
     Render();
     EXPECT_NEAR(BrightRun(90), 5, 1);
+    camera->SetFocalLength(kReference * kReference / 4.5f);
+    Render();
+    EXPECT_NEAR(BrightRun(90), 20, 1);
 }
 
 TEST_F(WorldRendering, TurnedCameraTurnsTheWorldTheOtherWay) {

@@ -1,0 +1,39 @@
+#pragma once
+// The navigation indicators of the dashboard. Built so far: the `aborttext` flag that marks an
+// aborted launch, the creation step that puts the blackboard's `damageindicator` at 10 (intact),
+// and the four fuel gauges (rocket stages 1 and 2, the drone's main engine and thrusters), whose
+// ranges are the full tanks and which show the blackboard's fuel every frame. The rest of the
+// indicators (speed and distance read-outs, target selection, thruster panel, damage bar,
+// mission clock, artificial horizon) come later.
+//
+// One per game scene; other scripts find it once as the scene's only DashboardIndicators.
+
+#include "platform/Handle.hpp"
+#include "platform/Script.hpp"
+
+namespace oy {
+
+class Slider;
+
+class DashboardIndicators : public Script {
+  public:
+    // Scene-supplied fuel gauges.
+    Ref<Slider> fuelstage1slider;
+    Ref<Slider> fuelstage2slider;
+    Ref<Slider> mainenginestage3slider;
+    Ref<Slider> navigationalslider;
+    // Set by the launch panel when a launch is aborted (DashboardLaunch::AbortLaunch); it stays
+    // set for the life of the scene.
+    bool aborttext = false;
+
+    // Full tanks: each rocket stage, the drone's main engine, its thrusters.
+    static constexpr float kStageFull = 1400;
+    static constexpr float kMainFull = 10000;
+    static constexpr float kThrustersFull = 15000;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+}  // namespace oy

@@ -1,0 +1,60 @@
+#pragma once
+// The rocket and the drone of the game scene: the picture of the rocket in its parts (also
+// carried by the transporter before the flying rocket exists), the flying rocket's template
+// ("Rocket", with the picture root "RedesignedRocket" that other scripts look up, its body,
+// flight and separation scripts, flames, embers, smoke, air streaks and sounds) and the drone's
+// template ("CommandMod", which the peak eject creates).
+//
+// The rocket's numbers, chosen so that a player who keeps the launch stress bar up reaches the
+// height where the peak can be ejected (camera above 1000 with stage 2 burnt out) and clears
+// the last gravity band (1500) before stage 2 runs dry:
+// - Thrust is 20 along the rocket's axis and the speed is capped at 30 a component. A mass of
+//   1.5 gives 13.3 of thrust acceleration against 7.8 of gravity near the ground (scale 0.8):
+//   a slow, heavy lift-off that reaches the cap about 5.5 s after release, some 80 units up.
+// - Each stage burns for 28 s (1400 units at one a tick). Stage 1 burns out near height 770;
+//   during the coast gravity (scale 0.5 there) takes about 5 units a second off the climb, so
+//   the player has several seconds to eject it before the rocket would start falling (which
+//   aborts the launch). Stage 2 climbs back to the cap within two seconds and burns out near
+//   height 1650, about five seconds' climb above the last band.
+// - Linear drag is small (0.02), so the cap, not the drag, sets the climbing speed, and a
+//   coasting rocket keeps its way; the angular drag stops any spin once the slider no longer
+//   turns the rocket (above 1500).
+
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+#include "platform/Template.hpp"
+
+namespace oy {
+
+class Scene;
+class SceneObject;
+
+namespace rocket {
+
+inline constexpr float kMass = 1.5f;
+inline constexpr float kLinearDrag = 0.02f;
+inline constexpr float kAngularDrag = 5.0f;
+
+}  // namespace rocket
+
+// The rocket's picture, built under `parent` (whose position is the nozzles' exit): the parts
+// the separation moves.
+struct RocketPicture {
+    SceneObject* stageOne = nullptr;
+    SceneObject* stageTwo = nullptr;
+    SceneObject* payload = nullptr;
+    SceneObject* dockBox = nullptr;  // the payload's docking trigger, off until the drone is free
+    SceneObject* drone = nullptr;    // the drone as it sits on the rocket
+    SceneObject* fairingLeft = nullptr;
+    SceneObject* fairingRight = nullptr;
+    SceneObject* peak = nullptr;
+};
+RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrder);
+
+// The flying rocket, as the launch panel creates it on the pad.
+Template RocketTemplate();
+
+// The drone, as the peak eject creates it.
+Template DroneTemplate();
+
+}  // namespace oy
