@@ -124,7 +124,7 @@ void BuildGameScenery(Scene& scene, const GameCamera& camera) {
     SceneObject& world = scene.CreateObject("Scenery");
     AddSprite(scene, "FarHills", &world, ShowcaseArt::FarHills(), kHills, {0, 0});
     AddSprite(scene, "FarSea", &world, ShowcaseArt::Sea(), kFarSea, {0, 0});
-    AddSprite(scene, "Land", &world, ShowcaseArt::Land(), kLand, {0, 0});
+    AddSprite(scene, "Land", &world, ShowcaseArt::Land(game::kCoastExtension), kLand, {0, 0});
     AddSprite(scene, "Facilities", &world, ShowcaseArt::Facilities(), kFacilities,
               {game::kFacilitiesX, ShowcaseArt::kApronY});
     AddSprite(scene, "NearSea", &world, ShowcaseArt::NearSea(), kNearSea - 1, {0, 0});

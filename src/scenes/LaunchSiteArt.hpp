@@ -69,7 +69,7 @@ class LaunchSiteArt {
 
     // The rails along the apron from the pad out to the right, kTrackLength long; pivot at the
     // left end, on the deck.
-    static constexpr float kTrackLength = 44.0f;
+    static constexpr float kTrackLength = 35.0f;
     static ArtRef Track();
 
     // The hot glow and the billowing cloud on the pad at ignition, about 10 wide and 3 high;

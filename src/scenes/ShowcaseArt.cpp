@@ -183,7 +183,8 @@ ArtRef ShowcaseArt::WaveStrip(float width, float period, float height, Color cre
     return art;
 }
 
-ArtRef ShowcaseArt::Land() {
+ArtRef ShowcaseArt::Land(float eastExtension) {
+    const float e = eastExtension;
     auto art = std::make_shared<Art>("ShowcaseLand");
     const Color soilTop = Color::Hex(0x6b6a45);
     const Color soilBottom = Color::Hex(0x3c2f24);
@@ -201,16 +202,16 @@ ArtRef ShowcaseArt::Land() {
                   {-13.6f, apron - 0.55f},
                   {-13.6f, -6}},
                  sand);
-    art->Polygon({{15.2f, -6},
-                  {15.2f, apron - 0.55f},
-                  {16.4f, apron - 0.65f},
-                  {18.3f, apron - 1.45f},
-                  {21.0f, -6}},
+    art->Polygon({{15.2f + e, -6},
+                  {15.2f + e, apron - 0.55f},
+                  {16.4f + e, apron - 0.65f},
+                  {18.3f + e, apron - 1.45f},
+                  {21.0f + e, -6}},
                  sand);
     // The land's body: soil fading darker downwards under a grass cap.
     const std::vector<Vec2> top = {{-16.5f, apron - 1.25f}, {-15.0f, apron - 0.5f},
-                                   {-13.8f, apron - 0.25f}, {15.8f, apron - 0.25f},
-                                   {17.2f, apron - 0.6f},   {18.6f, apron - 1.35f}};
+                                   {-13.8f, apron - 0.25f}, {15.8f + e, apron - 0.25f},
+                                   {17.2f + e, apron - 0.6f}, {18.6f + e, apron - 1.35f}};
     Band(*art, top, -6, soilTop, soilBottom);
     std::vector<ArtVertex> cap;
     for (Vec2 p : top) cap.push_back({{p.x, p.y + 0.05f}, grass});
@@ -219,7 +220,7 @@ ArtRef ShowcaseArt::Land() {
     }
     art->Polygon(std::move(cap));
     // Boulders of the sea wall along the water line, sizes and shades varying stone by stone.
-    for (float x = -15.2f; x < 17.6f; x += 0.55f) {
+    for (float x = -15.2f; x < 17.6f + e; x += 0.55f) {
         const float r = 0.32f + 0.1f * std::sin(x * 2.7f);
         const float tone = 0.85f + 0.15f * std::sin(x * 1.9f + 1);
         const float y = kNearSeaY + 0.1f + 0.08f * std::sin(x * 3.3f);
@@ -227,10 +228,10 @@ ArtRef ShowcaseArt::Land() {
                     Shade(Color::Hex(0x5e5a54), tone));
     }
     // The tarmac apron of the launch site.
-    art->Rect({-12.4f, apron - 0.27f}, {13.6f, apron}, tarmacTop, tarmac);
-    art->Rect({-12.4f, apron - 0.35f}, {13.6f, apron - 0.25f}, Shade(tarmac, 0.7f));
+    art->Rect({-12.4f, apron - 0.27f}, {13.6f + e, apron}, tarmacTop, tarmac);
+    art->Rect({-12.4f, apron - 0.35f}, {13.6f + e, apron - 0.25f}, Shade(tarmac, 0.7f));
     // Painted guide lines on the apron.
-    for (float x = -11.6f; x < 13.0f; x += 2.2f) {
+    for (float x = -11.6f; x < 13.0f + e; x += 2.2f) {
         art->Rect({x, apron - 0.08f}, {x + 1.1f, apron - 0.04f}, Color::Hex(0xf1d36a, 0.8f));
     }
     art->SetPixelsPerUnit(48);  // sharp edges on a 2400 x 1080 screen (47 pixels a unit)

@@ -41,7 +41,9 @@ class ShowcaseArt {
                             Color foam);
     // The coast the pad stands on: a tarmac apron on grass, soil below, a sea wall of boulders
     // along the near sea and beaches at both ends.
-    static ArtRef Land();
+    // `eastExtension` lengthens the coast and its apron to the east by that much (the game's
+    // transporter parks far to the right of the pad).
+    static ArtRef Land(float eastExtension = 0);
     // Fuel tanks, the control building with its radar, lamp posts, a hangar and the pipes to
     // the pad; pivot on the apron.
     static ArtRef Facilities();

@@ -117,6 +117,10 @@ inline constexpr float kCameraSize = 11.5f;
 // clear of the transporter's mount), behind the track, where the transporter comes from.
 inline constexpr float kFacilitiesX = 6.5f;
 
+// The coast reaches this much further east than the showcase's, to x = 35.6, so the track and
+// the transporter parked at 29 stand on land.
+inline constexpr float kCoastExtension = 17;
+
 // Clouds over the coast: high ones above the pad, low ones out to sea; (x, y, scale).
 inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
                                    {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
