@@ -113,9 +113,9 @@ inline constexpr Vec3 kCameraPosition{-0.08f + 5 + pad::kCameraStartOffset.x,
                                       pad::kDroneSeatY - 0.5f + pad::kCameraStartOffset.y, -10};
 inline constexpr float kCameraSize = 11.5f;
 
-// The fuel tanks, control building and hangar of the coast stand right of the pad (the tanks
-// clear of the transporter's mount), behind the track, where the transporter comes from.
-inline constexpr float kFacilitiesX = 6.5f;
+// The coast's buildings stand where they were drawn for this pad: the fuel tanks left of it
+// behind the tower, the control building and the hangar to its right, behind the track.
+inline constexpr float kFacilitiesX = 0;
 
 // The coast reaches this much further east than the showcase's, to x = 35.6, so the track and
 // the transporter parked at 29 stand on land.
