@@ -121,7 +121,8 @@ void RunClimb(benchmark::State& state, Launch& launch, Before before, Step step)
 
 void BM_LaunchClimb_Simulate(benchmark::State& state) {
     Launch launch;
-    RunClimb(state, launch, [] {}, [&] { launch.Frame(); });
+    RunClimb(
+        state, launch, [] {}, [&] { launch.Frame(); });
 }
 BENCHMARK(BM_LaunchClimb_Simulate)->Unit(benchmark::kMicrosecond);
 
@@ -134,11 +135,13 @@ void BM_LaunchClimb_Draw(benchmark::State& state) {
     oy::RenderContext context(target.Renderer());
     oy::SceneRenderer renderer;
     Launch launch;
-    RunClimb(state, launch, [&] { launch.Frame(); }, [&] {
-        context.ResetDrawCalls();
-        renderer.Draw(launch.Active(), context);
-        SDL_RenderFlush(context.Native());
-    });
+    RunClimb(
+        state, launch, [&] { launch.Frame(); },
+        [&] {
+            context.ResetDrawCalls();
+            renderer.Draw(launch.Active(), context);
+            SDL_RenderFlush(context.Native());
+        });
     state.counters["draw_calls"] = context.DrawCalls();
 }
 BENCHMARK(BM_LaunchClimb_Draw)->Unit(benchmark::kMillisecond);

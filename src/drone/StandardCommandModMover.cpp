@@ -6,13 +6,18 @@
 
 namespace oy {
 
-void StandardCommandModMover::OnCreate() { staticsnvariables = FindScript<StaticsnVariables>(); }
+void StandardCommandModMover::OnCreate() {
+    staticsnvariables = FindScript<StaticsnVariables>();
+}
 
-void StandardCommandModMover::OnStart() { rb2d = Object().Get<PhysicsBody>(); }
+void StandardCommandModMover::OnStart() {
+    rb2d = Object().Get<PhysicsBody>();
+}
 
 void StandardCommandModMover::OnPhysics() {
     if (!rb2d) {
-        if (!reportedBody_) DebugLog::Write("StandardCommandModMover: no physics body on the drone");
+        if (!reportedBody_)
+            DebugLog::Write("StandardCommandModMover: no physics body on the drone");
         reportedBody_ = true;
         return;
     }

@@ -14,7 +14,7 @@ class StaticsnVariables;
 
 class StandardCommandModMover : public Script {
   public:
-    Ref<PhysicsBody> rb2d;  // the drone's body, taken at start
+    Ref<PhysicsBody> rb2d;                     // the drone's body, taken at start
     Ref<StaticsnVariables> staticsnvariables;  // found on creation
 
     void OnCreate() override;

@@ -28,9 +28,9 @@ TextLabel& StepChip(Scene& scene, std::string_view name, SceneObject& card, std:
                     float x) {
     Image& chip = ui::Card(scene, name, &card, Anchor::TopLeft, {x, 10}, kChipSize, kChip);
     chip.SetCornerRadius(12);
-    TextLabel& label = ui::Label(scene, "Text", &chip.Owner(), std::move(text), 14,
-                                 DashboardLaunch::kPendingColor, Anchor::Stretch, {}, {},
-                                 TextAlign::Center);
+    TextLabel& label =
+        ui::Label(scene, "Text", &chip.Owner(), std::move(text), 14, DashboardLaunch::kPendingColor,
+                  Anchor::Stretch, {}, {}, TextAlign::Center);
     label.Stretch();
     label.SetBold(true);
     label.SetShadowColor(Color::Clear());
@@ -66,7 +66,8 @@ DashboardLaunch& BuildLaunchPanel(Scene& scene, SceneObject& place, const Launch
         void (DashboardLaunch::*operation)();
     };
     const std::array<Control, 4> controls{{
-        {"RollOut", "ROLL\nOUT", ui::kPrimary, &DashboardLaunch::one, &DashboardLaunch::LaunchButton1},
+        {"RollOut", "ROLL\nOUT", ui::kPrimary, &DashboardLaunch::one,
+         &DashboardLaunch::LaunchButton1},
         {"Go", "GO", ui::kGood, &DashboardLaunch::go, &DashboardLaunch::LaunchButtonGo},
         {"Abort", "ABORT", ui::kDanger, &DashboardLaunch::abort, &DashboardLaunch::AbortLaunch},
         {"SpaceLaunch", "TO\nSPACE", ui::kSecondary, &DashboardLaunch::spacelaunch,
@@ -81,11 +82,10 @@ DashboardLaunch& BuildLaunchPanel(Scene& scene, SceneObject& place, const Launch
         x += kButtonSize.x + 8;
     }
 
-    ui::Caption(scene, "StressCaption", &card, "STRESS", Anchor::BottomLeft, {kPad, -6},
-                {70, 20});
-    launch.launchstress = &ui::Gauge(scene, "Stress", &card, 0, kStressFull,
-                                     kStressFull, kStressFill, Anchor::BottomLeft,
-                                     {88, -10}, {dash::kLaunchPanel.size.x - 88 - kPad, 12});
+    ui::Caption(scene, "StressCaption", &card, "STRESS", Anchor::BottomLeft, {kPad, -6}, {70, 20});
+    launch.launchstress =
+        &ui::Gauge(scene, "Stress", &card, 0, kStressFull, kStressFull, kStressFill,
+                   Anchor::BottomLeft, {88, -10}, {dash::kLaunchPanel.size.x - 88 - kPad, 12});
 
     launch.wheel1 = site.wheel1;
     launch.wheel2 = site.wheel2;
@@ -120,8 +120,8 @@ void BuildCameraControls(Scene& scene, SceneObject& toolButtons, CameraScript& c
                                   Anchor::TopRight, {0, 0}, {64, 64}, 17);
     camera.beep = &ui::Node(scene, "CameraBeep", &toolButtons).Add<AudioSource>("Beep", 0.6f);
 
-    Image& cardImage = ui::Card(scene, "CameraCard", &toolButtons, Anchor::TopRight, {0, 72},
-                                {252, 306});
+    Image& cardImage =
+        ui::Card(scene, "CameraCard", &toolButtons, Anchor::TopRight, {0, 72}, {252, 306});
     SceneObject& card = cardImage.Owner();
     ui::ToggleOnClick(open, card.Handle());
     ui::Caption(scene, "Heading", &card, "CAMERA", Anchor::TopLeft, {14, 8}, {200, 24});
@@ -161,8 +161,9 @@ void BuildCameraControls(Scene& scene, SceneObject& toolButtons, CameraScript& c
     for (const Lever& lever : levers) {
         ui::Label(scene, std::string(lever.name) + "Label", &card, lever.text, 13, ui::kDim,
                   Anchor::TopLeft, {14, y + 10}, {64, 20});
-        camera.*lever.field = &ui::Lever(scene, lever.name, &card, -lever.range, lever.range, lever.start,
-                                         ui::kTrack, Anchor::TopLeft, {80, y}, {158, 40});
+        camera.*lever.field =
+            &ui::Lever(scene, lever.name, &card, -lever.range, lever.range, lever.start, ui::kTrack,
+                       Anchor::TopLeft, {80, y}, {158, 40});
         y += 46;
     }
     card.SetActive(false);

@@ -99,13 +99,13 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
 }
 
 void BuildTransporter(Scene& scene, SceneObject& earth, LaunchSite& out) {
-    SceneObject& track = Piece(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY},
-                               Art::Track(), kTrack);
+    SceneObject& track =
+        Piece(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY}, Art::Track(), kTrack);
     track.SetTag("Track");
 
-    SceneObject& platform = Piece(scene, "Transporter", &earth,
-                                  {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
-                                  Art::TransporterChassis(), kChassis);
+    SceneObject& platform =
+        Piece(scene, "Transporter", &earth, {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
+              Art::TransporterChassis(), kChassis);
     out.platform = platform.Handle();
     const ArtRef wheel = Art::TransporterWheel();
     ObjectHandle LaunchSite::*wheels[] = {&LaunchSite::wheel1, &LaunchSite::wheel2,

@@ -34,8 +34,8 @@ enum RocketLayer : int {
 
 constexpr Vec2 kDockBoxSize{0.6f, 0.3f};
 
-SceneObject& Part(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at,
-                  ArtRef art, int order) {
+SceneObject& Part(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at, ArtRef art,
+                  int order) {
     SceneObject& object = scene.CreateObject(name, &parent);
     object.transform.SetLocalPosition({at.x, at.y, 0});
     object.Add<Sprite>(std::move(art), order);
@@ -56,8 +56,8 @@ struct StageEffects {
     ParticleEffect* smoke = nullptr;
 };
 
-StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre, const float (&nozzleX)[3],
-                       float nozzleY, float size, int order) {
+StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre,
+                       const float (&nozzleX)[3], float nozzleY, float size, int order) {
     StageEffects out;
     ParticleSettings flame = ParticlePresets::Flame(size);
     flame.sortingOrder = order + kFlames;
@@ -76,8 +76,8 @@ StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre, const
 }
 
 // The flight and the separation scripts both start and stop stage 1's fire.
-template <class Script>
-void GiveStageOneFire(Script& script, const StageEffects& fire) {
+template <class StageOneScript>
+void GiveStageOneFire(StageOneScript& script, const StageEffects& fire) {
     script.stage1engines1 = fire.engines[0];
     script.stage1engines2 = fire.engines[1];
     script.stage1engines3 = fire.engines[2];
@@ -98,6 +98,12 @@ void BuildRocket(SceneObject& root) {
     SceneObject& picture = scene.CreateObject("RedesignedRocket", &root);
     const int order = 10;
     const RocketPicture parts = BuildRocketPicture(scene, picture, order);
+    // The payload's docking trigger, on its docking ring; off until the drone is free.
+    SceneObject& dock = scene.CreateObject("PayloadDockBox", parts.payload);
+    dock.SetTag("PayloadDockBox");
+    dock.transform.SetLocalPosition({0, RocketArt::kPayloadTop - RocketArt::kPayloadCentre.y, 0});
+    dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
+    dock.SetActive(false);
 
     const StageEffects one = StageFire(scene, *parts.stageOne, RocketArt::kStage1Centre,
                                        RocketArt::kStage1NozzleX, 0, 1.0f, order + kStageOne);
@@ -109,8 +115,8 @@ void BuildRocket(SceneObject& root) {
     streaks.sortingOrder = order + kStreaks;
     ParticleEffect& atmosphere =
         Effect(scene, "Atmosphere", picture, {0, RocketArt::kPeakTop}, streaks);
-    ParticleEffect& puff =
-        Effect(scene, "SeparationPuff", picture, {0, RocketArt::kStage1Top}, ParticlePresets::Puff());
+    ParticleEffect& puff = Effect(scene, "SeparationPuff", picture, {0, RocketArt::kStage1Top},
+                                  ParticlePresets::Puff());
     ParticleEffect& flecks = Effect(scene, "Flecks", picture, {0, RocketArt::kFairingCentre.y},
                                     ParticlePresets::Flecks());
 
@@ -129,7 +135,7 @@ void BuildRocket(SceneObject& root) {
     separation.splitmodright = parts.fairingRight->Handle();
     separation.peak = parts.peak->Handle();
     separation.commandmod = parts.drone->Handle();
-    separation.dockingbox = parts.dockBox->Handle();
+    separation.dockingbox = dock.Handle();
     GiveStageOneFire(separation, one);
     separation.stage2engines1 = two.engines[0];
     separation.stage2engines2 = two.engines[1];
@@ -168,13 +174,6 @@ RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrde
                          baseOrder + kStageOne);
     out.payload = &Part(scene, "Payload", parent, RocketArt::kPayloadCentre, RocketArt::Payload(),
                         baseOrder + kPayload);
-    SceneObject& dock = scene.CreateObject("PayloadDockBox", out.payload);
-    dock.SetTag("PayloadDockBox");
-    dock.transform.SetLocalPosition(
-        {0, RocketArt::kPayloadTop - RocketArt::kPayloadCentre.y, 0});
-    dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
-    dock.SetActive(false);
-    out.dockBox = &dock;
     out.drone = &Part(scene, "CommandModSprite", parent, RocketArt::kDroneSeat,
                       ShowcaseVehicleArt::Drone(), baseOrder + kDrone);
     out.drone->transform.SetLocalScale({RocketArt::kDroneScale, RocketArt::kDroneScale, 1});
@@ -188,8 +187,12 @@ RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrde
     return out;
 }
 
-Template RocketTemplate() { return {"Rocket", BuildRocket}; }
+Template RocketTemplate() {
+    return {"Rocket", BuildRocket};
+}
 
-Template DroneTemplate() { return {"CommandMod", BuildDrone}; }
+Template DroneTemplate() {
+    return {"CommandMod", BuildDrone};
+}
 
 }  // namespace oy

@@ -44,8 +44,7 @@ struct RocketPicture {
     SceneObject* stageOne = nullptr;
     SceneObject* stageTwo = nullptr;
     SceneObject* payload = nullptr;
-    SceneObject* dockBox = nullptr;  // the payload's docking trigger, off until the drone is free
-    SceneObject* drone = nullptr;    // the drone as it sits on the rocket
+    SceneObject* drone = nullptr;  // the drone as it sits on the rocket
     SceneObject* fairingLeft = nullptr;
     SceneObject* fairingRight = nullptr;
     SceneObject* peak = nullptr;

@@ -72,8 +72,8 @@ void BuildSea(Scene& scene, SceneObject& world) {
     const float seaY = ShowcaseArt::kNearSeaY + 0.1f;
     SceneObject& sea = AddSprite(
         scene, "Sea", &world,
-        ShowcaseArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee), ShowcaseArt::SeaColor(seaY - 0.2f),
-                               Color::White().WithAlpha(0.7f)),
+        ShowcaseArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee),
+                               ShowcaseArt::SeaColor(seaY - 0.2f), Color::White().WithAlpha(0.7f)),
         kNearSea, {0, seaY});
     sea.Get<Sprite>()->SetTiled(true);
     sea.SetTag("Sea");
@@ -85,11 +85,11 @@ void BuildSea(Scene& scene, SceneObject& world) {
     const float middleX = (Waves::kLeftX + Waves::kRightX) * 0.5f;
     row.transform.SetLocalPosition({-middleX, -3.3f - Waves::kHighY, 0});
     const float stripY = -3.3f;
-    SceneObject& strip = AddSprite(
-        scene, "WaveStrip", &row,
-        ShowcaseArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8), ShowcaseArt::SeaColor(stripY - 0.3f),
-                               Color::White().WithAlpha(0.8f)),
-        kWaves, {Waves::kLeftX, Waves::kHighY});
+    SceneObject& strip = AddSprite(scene, "WaveStrip", &row,
+                                   ShowcaseArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8),
+                                                          ShowcaseArt::SeaColor(stripY - 0.3f),
+                                                          Color::White().WithAlpha(0.8f)),
+                                   kWaves, {Waves::kLeftX, Waves::kHighY});
     strip.Get<Sprite>()->SetTiled(true);
     Waves& waves = row.Add<Waves>();
     waves.waves = strip.Handle();

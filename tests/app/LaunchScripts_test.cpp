@@ -38,11 +38,11 @@ std::vector<std::string> MissingInOrder(const std::string& out,
 }
 
 test::ProgramRun Play(const test::TempFolder& folder, const std::string& script, double seconds) {
-    return test::RunProgram(ORBITALYARD_PATH,
-                            {"--headless", "--scene", "Game", "--seconds", std::to_string(seconds),
-                             "--seed", "3", "--store", folder / "settings.json", "--log",
-                             "--script", std::string(OY_TEST_SCRIPTS) + "/" + script,
-                             "--dump-state", folder / "state.json"});
+    return test::RunProgram(
+        ORBITALYARD_PATH,
+        {"--headless", "--scene", "Game", "--seconds", std::to_string(seconds), "--seed", "3",
+         "--store", folder / "settings.json", "--log", "--script",
+         std::string(OY_TEST_SCRIPTS) + "/" + script, "--dump-state", folder / "state.json"});
 }
 
 TEST(LaunchScripts, TheLaunchScriptFreesTheDroneAboveTheAtmosphere) {
