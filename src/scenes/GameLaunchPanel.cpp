@@ -108,7 +108,7 @@ DashboardLaunch& BuildLaunchPanel(Scene& scene, SceneObject& place, const Launch
     launch.pressedbeep = &Sound(scene, sounds, "Beep", "Beep", 0.6f);
     launch.fuelaudio = &Sound(scene, sounds, "Fuel", "ThrusterHiss", 0.35f, true);
     // The panel restarts the tractor's rumble while the transporter drives in and never stops
-    // it, so it plays once at a time rather than looping: it fades out with the drive.
+    // it, so it plays a clip at a time rather than looping: it ends soon after the drive.
     launch.reloadtractoraudio = &Sound(scene, sounds, "Tractor", "EngineRumble", 0.4f);
     launch.gangwayaudio = &Sound(scene, sounds, "Gangway", "GearMotor", 0.5f, true);
     launch.countdownaudio = &Sound(scene, sounds, "Countdown", "Countdown", 0.8f);
