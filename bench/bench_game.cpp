@@ -44,6 +44,7 @@ constexpr const char* kSteering = "Canvas/Dashboard/RocketControlPanel/Steering/
 constexpr float kClimbFrom = 300;
 constexpr float kClimbTo = 1200;
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWarmUpFrames = 3;
 
 class Launch {
   public:
@@ -91,13 +92,15 @@ class Launch {
 };
 
 // Runs `before` (untimed) and times `step` once a frame over the climb, flying the launch again
-// whenever it leaves it.
-template <class Before, class Step>
-void RunClimb(benchmark::State& state, Launch& launch, Before before, Step step) {
+// whenever it leaves it; `warm` runs untimed after each flight to the climb (a fresh scene's
+// arts are rasterised on their first drawing, which is the scene load's cost, not a frame's).
+template <class Before, class Step, class Warm>
+void RunClimb(benchmark::State& state, Launch& launch, Before before, Step step, Warm warm) {
     if (!launch.FlyToClimb()) {
         state.SkipWithError("the launch did not reach the climb");
         return;
     }
+    warm();
     double seconds = 0;
     for (auto _ : state) {
         if (!launch.Climbing()) {
@@ -106,6 +109,7 @@ void RunClimb(benchmark::State& state, Launch& launch, Before before, Step step)
                 state.SkipWithError("the launch did not reach the climb");
                 return;
             }
+            warm();
             state.ResumeTiming();
         }
         before();
@@ -122,7 +126,7 @@ void RunClimb(benchmark::State& state, Launch& launch, Before before, Step step)
 void BM_LaunchClimb_Simulate(benchmark::State& state) {
     Launch launch;
     RunClimb(
-        state, launch, [] {}, [&] { launch.Frame(); });
+        state, launch, [] {}, [&] { launch.Frame(); }, [] {});
 }
 BENCHMARK(BM_LaunchClimb_Simulate)->Unit(benchmark::kMicrosecond);
 
@@ -135,12 +139,15 @@ void BM_LaunchClimb_Draw(benchmark::State& state) {
     oy::RenderContext context(target.Renderer());
     oy::SceneRenderer renderer;
     Launch launch;
+    const auto draw = [&] {
+        context.ResetDrawCalls();
+        renderer.Draw(launch.Active(), context);
+        SDL_RenderFlush(context.Native());
+    };
     RunClimb(
-        state, launch, [&] { launch.Frame(); },
+        state, launch, [&] { launch.Frame(); }, draw,
         [&] {
-            context.ResetDrawCalls();
-            renderer.Draw(launch.Active(), context);
-            SDL_RenderFlush(context.Native());
+            for (int i = 0; i < kWarmUpFrames; ++i) draw();
         });
     state.counters["draw_calls"] = context.DrawCalls();
 }

@@ -45,6 +45,29 @@ RenderContext::~RenderContext() {
     for (auto& [key, entry] : tiles_) Release(entry.second);
 }
 
+std::size_t RenderContext::ReleaseUnusedTextures() {
+    std::size_t released = 0;
+    for (auto it = arts_.begin(); it != arts_.end();) {
+        if (it->second.art.use_count() == 1) {
+            for (Texture& level : it->second.levels) Release(level);
+            it = arts_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = tiles_.begin(); it != tiles_.end();) {
+        if (it->second.first.use_count() == 1) {
+            Release(it->second.second);
+            it = tiles_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
 void RenderContext::SetOutputSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);

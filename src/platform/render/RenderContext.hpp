@@ -96,6 +96,10 @@ public:
     void ResetDrawCalls() { drawCalls_ = 0; }
     // Arts rasterised and kept (an art's halved copies count with it; a tile texture counts).
     std::size_t TextureCount() const { return arts_.size() + tiles_.size(); }
+    // Frees the textures of arts that nothing but this cache holds any more (the arts of an
+    // unloaded scene), so reloading scenes does not pile up textures; returns how many arts'
+    // textures went.
+    std::size_t ReleaseUnusedTextures();
 
 private:
     struct ArtTextures {

@@ -53,6 +53,30 @@ TEST_F(RenderContextDrawing, TextureOfAnArtCoversItsBox) {
     EXPECT_EQ(context.TextureCount(), 1u);
 }
 
+// A scene that is unloaded leaves its arts' textures behind only until the next sweep; arts
+// still in use (and their tiled copies) keep theirs.
+TEST_F(RenderContextDrawing, UnusedArtsLoseTheirTexturesKeptOnesStay) {
+    auto kept = std::make_shared<Art>("Kept");
+    kept->Rect({0, 0}, {1, 1}, kWhite);
+    auto dropped = std::make_shared<Art>("Dropped");
+    dropped->Rect({0, 0}, {2, 1}, kWhite);
+    auto droppedTile = std::make_shared<Art>("DroppedTile");
+    droppedTile->Rect({0, 0}, {1, 2}, kWhite);
+    context.TextureFor(kept);
+    context.TileTextureFor(kept);
+    context.TextureFor(dropped);
+    context.TileTextureFor(droppedTile);
+    ASSERT_EQ(context.TextureCount(), 4u);
+
+    EXPECT_EQ(context.ReleaseUnusedTextures(), 0u);  // all still held here
+    dropped.reset();
+    droppedTile.reset();
+    EXPECT_EQ(context.ReleaseUnusedTextures(), 2u);
+    EXPECT_EQ(context.TextureCount(), 2u);
+    ASSERT_NE(context.TextureFor(kept).native, nullptr);
+    EXPECT_EQ(context.TextureCount(), 2u);  // not made again
+}
+
 TEST_F(RenderContextDrawing, DrawsTurnedTintedQuadsAndCountsThem) {
     std::vector<std::uint32_t> white(16 * 16, 0xffffffffu);
     Texture texture = context.MakeTexture(white.data(), 16, 16);

@@ -4,13 +4,14 @@
 #include <fstream>
 
 #include "platform/render/RenderTestScene.hpp"
+#include "platform/render/SceneRenderer.hpp"
 
 namespace oy {
 namespace {
 
 using test::RenderScene;
-using test::SquareArt;
 using test::SplitArt;
+using test::SquareArt;
 using WorldRendering = RenderScene;
 
 TEST_F(WorldRendering, WithoutACameraOnlyClears) {
@@ -294,6 +295,20 @@ TEST_F(WorldRendering, WritesAScreenshot) {
     std::remove(file.c_str());
 
     EXPECT_FALSE(target.SavePng("/nonexistent-folder/shot.png"));
+}
+
+// A picture that no sprite shows any more (a scene was unloaded, a sprite changed its art) has
+// its texture freed within kSweepEvery frames, while the one on screen is kept.
+TEST_F(WorldRendering, FramesFreeTheTexturesOfArtsNoLongerShown) {
+    Sprite& sprite = AddSprite("Square", SquareArt(kWhite));
+    SceneRenderer renderer;
+    renderer.Draw(scene, context);
+    ASSERT_EQ(context.TextureCount(), 1u);
+    sprite.SetArt(SquareArt(kRed));
+    for (int i = 0; i < SceneRenderer::kSweepEvery; ++i) renderer.Draw(scene, context);
+    EXPECT_EQ(context.TextureCount(), 1u);
+    Render();
+    EXPECT_TRUE(IsRed(160, 90));
 }
 
 }  // namespace
