@@ -68,81 +68,102 @@ WindowGeometry WaitForWindow(ChildProgram& game, const std::string& xdotool,
     return window;
 }
 
-TEST(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
-    const std::string xvfbPath = test::FindOnPath("Xvfb");
-    const std::string xdotool = test::FindOnPath("xdotool");
-    if (xvfbPath.empty() || xdotool.empty()) {
-        const std::string missing = std::string(xvfbPath.empty() ? "Xvfb " : "") +
-                                    (xdotool.empty() ? "xdotool " : "") + "not found on PATH";
-        if (InCi()) {
-            FAIL() << missing << ": CI installs the packages xvfb, xauth and xdotool (the "
-                   << "Makefile's PACKAGES, `make deps`); the window test cannot be skipped there";
+// The game started in its window on a server of the test's own, and xdotool aimed at it.
+class WindowUnderXvfb : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        xvfbPath_ = test::FindOnPath("Xvfb");
+        xdotool_ = test::FindOnPath("xdotool");
+        if (xvfbPath_.empty() || xdotool_.empty()) {
+            const std::string missing = std::string(xvfbPath_.empty() ? "Xvfb " : "") +
+                                        (xdotool_.empty() ? "xdotool " : "") + "not found on PATH";
+            if (InCi()) {
+                FAIL() << missing << ": CI installs the packages xvfb, xauth and xdotool (the "
+                       << "Makefile's PACKAGES, `make deps`); the window test cannot be skipped "
+                          "there";
+            }
+            GTEST_SKIP() << missing
+                         << "; install xvfb and xdotool (make deps) to run the window test";
         }
-        GTEST_SKIP() << missing << "; install xvfb and xdotool (make deps) to run the window test";
+        std::string error;
+        ASSERT_TRUE(server_.Start(xvfbPath_, error)) << error;
+        // The dummy audio driver keeps the test from playing the game's sounds on the machine's
+        // speakers; the window is what is tested here. In a sanitizer build, the libraries SDL's
+        // video driver loads (D-Bus, the GL driver) leave blocks behind at exit that
+        // LeakSanitizer would report as the program's; memory errors still stop it.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        environment_ = {{"DISPLAY", server_.Display()},
+                        {"SDL_AUDIODRIVER", "dummy"},
+                        {"ASAN_OPTIONS", std::string(asan && *asan ? asan + std::string(":") : "") +
+                                             "detect_leaks=0"}};
     }
 
-    test::Xvfb server;
-    std::string error;
-    ASSERT_TRUE(server.Start(xvfbPath, error)) << error;
-    // The dummy audio driver keeps the test from playing the game's sounds on the machine's
-    // speakers; the window is what is tested here. In a sanitizer build, the libraries SDL's
-    // video driver loads (D-Bus, the GL driver) leave blocks behind at exit that LeakSanitizer
-    // would report as the program's; memory errors still stop it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const Environment environment{
-        {"DISPLAY", server.Display()},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"ASAN_OPTIONS", std::string(asan && *asan ? asan + std::string(":") : "") +
-                             "detect_leaks=0"}};
+    // Starts the game with `args` and waits for its 1280 x 720 window; then the pointer goes
+    // in and the game runs its first frames, because SDL ignores a click that it reads
+    // together with the window's taking focus (which SDL forces on map when there is no
+    // window manager).
+    void StartGame(const std::vector<std::string>& args) {
+        ASSERT_TRUE(game_.Start(kProgram, args, environment_));
+        window_ = WaitForWindow(game_, xdotool_, environment_, 8s);
+        if (window_.id == 0) {
+            game_.Kill();
+            FAIL() << "no window \"Orbital Yard\" was mapped on " << server_.Display()
+                   << "; the program printed:\n"
+                   << game_.Err();
+        }
+        // The window's own size, whatever its place on the screen: clicks are given relative
+        // to it.
+        ASSERT_EQ(window_.width, 1280);
+        ASSERT_EQ(window_.height, 720);
+        Xdo({"mousemove", "--window", std::to_string(window_.id), std::to_string(window_.width / 2),
+             std::to_string(window_.height / 2)});
+        std::this_thread::sleep_for(1000ms);
+    }
 
+    void Xdo(const std::vector<std::string>& args) {
+        const ProgramRun run = test::RunWithEnvironment(xdotool_, args, environment_, 3s);
+        EXPECT_EQ(run.status, 0) << "xdotool failed: " << run.err;
+    }
+    void ClickAt(int x, int y) {
+        Xdo({"mousemove", "--window", std::to_string(window_.id), std::to_string(x),
+             std::to_string(y), "click", "1"});
+    }
+    // Waits for the game to end by itself after its --seconds (of simulated time: slow frames,
+    // as in a sanitizer build, make them longer).
+    void WaitForTheEnd(std::chrono::seconds limit = 25s) {
+        if (!game_.WaitFor(limit)) {
+            game_.Kill();
+            FAIL() << "the program was still running long after its --seconds";
+        }
+        ASSERT_EQ(game_.Status(), 0) << game_.Err();
+    }
+
+    std::string xvfbPath_, xdotool_;
+    test::Xvfb server_;
+    Environment environment_;
+    ChildProgram game_;
+    WindowGeometry window_;
+};
+
+TEST_F(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
     TempFolder folder;
     const std::string dump = folder / "state.json";
-    ChildProgram game;
-    ASSERT_TRUE(game.Start(kProgram,
-                           {"--scene", "Showcase", "--seconds", "6", "--size", "1280x720",
-                            "--store", folder / "s.json", "--dump-state", dump},
-                           environment));
-
-    const WindowGeometry window = WaitForWindow(game, xdotool, environment, 8s);
-    if (window.id == 0) {
-        game.Kill();
-        FAIL() << "no window \"Orbital Yard\" was mapped on " << server.Display()
-               << "; the program printed:\n"
-               << game.Err();
-    }
-    // The window's own size, whatever its place on the screen: clicks are given relative to it.
-    ASSERT_EQ(window.width, 1280);
-    ASSERT_EQ(window.height, 720);
-    const int cx = window.width / 2, cy = window.height / 2;
-    const std::string id = std::to_string(window.id);
-    auto xdo = [&](std::vector<std::string> args) {
-        const ProgramRun run = test::RunWithEnvironment(xdotool, args, environment, 3s);
-        EXPECT_EQ(run.status, 0) << "xdotool failed: " << run.err;
-    };
-    auto clickAt = [&](int x, int y) {
-        xdo({"mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
-    };
-
-    // SDL ignores a click that it reads together with the window's taking focus (which SDL
-    // forces on map when there is no window manager), so the pointer goes in first and the
-    // clicks follow once the game has run its first frames.
-    xdo({"mousemove", "--window", id, std::to_string(cx), std::to_string(cy)});
-    std::this_thread::sleep_for(1000ms);
+    StartGame({"--scene", "Showcase", "--seconds", "6", "--size", "1280x720", "--store",
+               folder / "s.json", "--dump-state", dump});
+    if (HasFatalFailure()) return;
+    const int cx = window_.width / 2, cy = window_.height / 2;
     // The button is 240 x 88: the centre counts, a point 20 pixels above its top edge does
     // not, a point near its top right corner does. Clicks landing shifted up or down by the
     // window's place on the screen (40 pixels down) or so would count 3 or 1.
-    clickAt(cx, cy);
+    ClickAt(cx, cy);
     std::this_thread::sleep_for(300ms);
-    clickAt(cx, cy - 44 - 20);
+    ClickAt(cx, cy - 44 - 20);
     std::this_thread::sleep_for(300ms);
-    clickAt(cx + 100, cy - 30);
+    ClickAt(cx + 100, cy - 30);
     constexpr int kClicksOnTheButton = 2;
 
-    if (!game.WaitFor(25s)) {
-        game.Kill();
-        FAIL() << "the program was still running long after its 6 seconds";
-    }
-    ASSERT_EQ(game.Status(), 0) << game.Err();
+    WaitForTheEnd();
+    if (HasFatalFailure()) return;
     std::ifstream in(dump);
     ASSERT_TRUE(in) << "no state dump was written";
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
@@ -150,7 +171,30 @@ TEST(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
     EXPECT_EQ(state.value("scene", ""), "Showcase");
     ASSERT_TRUE(state.contains("Showcase")) << state.dump(2);
     ASSERT_TRUE(state["Showcase"].contains("clicks")) << state.dump(2);
-    EXPECT_EQ(state["Showcase"]["clicks"], kClicksOnTheButton) << game.Err();
+    EXPECT_EQ(state["Showcase"]["clicks"], kClicksOnTheButton) << game_.Err();
+}
+
+// The launch panel answers the mouse in the window: ROLL OUT (left column, under the system
+// log) starts the pad sequence, whose lines the game prints with --log; GO, still locked while
+// the rocket is brought and fuelled, does nothing.
+TEST_F(WindowUnderXvfb, RollOutInTheWindowStartsThePadSequence) {
+    TempFolder folder;
+    StartGame({"--scene", "Game", "--seconds", "8", "--size", "1280x720", "--store",
+               folder / "s.json", "--log"});
+    if (HasFatalFailure()) return;
+    // The panel's card spans (12, 420) to (396, 544); its buttons are 84 x 56 from y 462.
+    constexpr int kButtonsY = 420 + 42 + 28;
+    constexpr int kRollOutX = 12 + 12 + 42, kGoX = kRollOutX + 92;
+    ClickAt(kGoX, kButtonsY);
+    std::this_thread::sleep_for(300ms);
+    ClickAt(kRollOutX, kButtonsY);
+
+    WaitForTheEnd(90s);
+    if (HasFatalFailure()) return;
+    const std::string out = game_.Out();
+    EXPECT_NE(out.find("LaunchControl# Launch reload initiated"), std::string::npos) << out;
+    EXPECT_NE(out.find("LaunchControl# Fuel-up initiated"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Launch sequence initiated"), std::string::npos) << out;
 }
 
 }  // namespace
