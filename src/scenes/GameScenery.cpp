@@ -27,8 +27,8 @@ enum Layer : int {
     kHills = -95,
     kClouds = -90,
     kFarSea = -80,
-    kFacilities = -58,
     kLand = -60,
+    kFacilities = -58,
     kNearSea = -52,
     kWaves = -48,
 };
@@ -37,7 +37,7 @@ enum Layer : int {
 constexpr Color kSpace = Color::Hex(0x03050d);
 
 // The sky rides on the camera: a gradient from deep blue at the top of the screen to pale blue
-// at the horizon's height on the pad (3.1 below the camera's centre), pale below it, big enough
+// at the horizon's height on the pad (4.4 below the camera's centre), pale below it, big enough
 // for the widest screen at the farthest zoom (41 units half-height at the shortest lens).
 ArtRef SkyArt() {
     auto art = std::make_shared<Art>("GameSky");
@@ -58,11 +58,12 @@ SceneObject& AddSprite(Scene& scene, std::string_view name, SceneObject* parent,
     return object;
 }
 
-// A cloud the spawner puts near the camera; it removes itself when the camera leaves it.
-Template CloudTemplate() {
-    return {"Cloud", [](SceneObject& root) {
+// A cloud the spawner puts near the camera; it removes itself when the camera leaves it. All
+// clouds share one picture, rasterised once.
+Template CloudTemplate(ArtRef cloud) {
+    return {"Cloud", [cloud = std::move(cloud)](SceneObject& root) {
                 root.transform.SetLocalScale({2.6f, 2.6f, 1});
-                root.Add<Sprite>(ShowcaseArt::Cloud(), kClouds);
+                root.Add<Sprite>(cloud, kClouds);
                 root.Add<StandardStandardSkyCloudDestroyer>();
             }};
 }
@@ -135,7 +136,7 @@ void BuildGameScenery(Scene& scene, const GameCamera& camera) {
         AddSprite(scene, "LowCloud", &world, cloud, kClouds, {place.x, place.y}, place.z);
     }
     StandardSkyClouds& spawner = scene.CreateObject("Clouds").Add<StandardSkyClouds>();
-    spawner.clouds = CloudTemplate();
+    spawner.clouds = CloudTemplate(cloud);
     spawner.cameramain1 = camera.rig->Handle();
 }
 
