@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.hpp"
 #include "scenes/GameRocket.hpp"
 #include "scenes/LaunchSiteArt.hpp"
+#include "scenes/WorldKit.hpp"
 #include "scenes/WorldLayout.hpp"
 
 namespace oy {
@@ -30,27 +31,22 @@ enum SiteLayer : int {
     kWheels = 19,
 };
 
-SceneObject& Piece(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at, ArtRef art,
-                   int order) {
-    SceneObject& object = scene.CreateObject(name, parent);
-    object.transform.SetLocalPosition({at.x, at.y, 0});
-    object.Add<Sprite>(std::move(art), order);
-    return object;
-}
+using world::SpriteObject;
 
 void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
     SceneObject& padObject = scene.CreateObject("Landing Pad", &earth);
-    out.reloadbase =
-        Piece(scene, "ReloadBase", &padObject, {Art::kRocketX, 0}, Art::PadBaseEmpty(), kPadBase)
-            .Handle();
-    SceneObject& withMount = Piece(scene, "PlatformBase", &padObject, {Art::kRocketX, 0},
-                                   Art::PadBaseWithMount(), kPadBase);
+    out.reloadbase = SpriteObject(scene, "ReloadBase", &padObject, {Art::kRocketX, 0},
+                                  Art::PadBaseEmpty(), kPadBase)
+                         .Handle();
+    SceneObject& withMount = SpriteObject(scene, "PlatformBase", &padObject, {Art::kRocketX, 0},
+                                          Art::PadBaseWithMount(), kPadBase);
     withMount.SetActive(false);
     out.platformbase = withMount.Handle();
 
     // Shown by the rocket at ignition: the glow and the clouds rolling out along the deck.
-    SceneObject& exhaust = Piece(scene, "LaunchExhaust", &padObject, {Art::kRocketX, Art::kDeckY},
-                                 Art::ExhaustBillow(), kExhaust);
+    SceneObject& exhaust =
+        SpriteObject(scene, "LaunchExhaust", &padObject, {Art::kRocketX, Art::kDeckY},
+                     Art::ExhaustBillow(), kExhaust);
     for (float side : {-1.0f, 1.0f}) {
         ParticleSettings dust = ParticlePresets::Dust(2.2f);
         dust.playOnActivate = true;
@@ -68,7 +64,8 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
 }
 
 void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
-    Piece(scene, "ServiceTower", &earth, {Art::kTowerX, Art::kDeckY}, Art::ServiceTower(), kTower);
+    SpriteObject(scene, "ServiceTower", &earth, {Art::kTowerX, Art::kDeckY}, Art::ServiceTower(),
+                 kTower);
     struct Arm {
         const char* name;
         ArtRef art;
@@ -85,7 +82,7 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
          &LaunchSite::topwalkway},
     };
     for (const Arm& arm : arms) {
-        out.*arm.field = Piece(scene, arm.name, &earth, arm.start, arm.art, kArms).Handle();
+        out.*arm.field = SpriteObject(scene, arm.name, &earth, arm.start, arm.art, kArms).Handle();
     }
     const Vec2 clamps[] = {pad::kClamp1Closed, pad::kClamp2Closed, pad::kClamp3Closed};
     const float reach[] = {pad::kClampReach, pad::kClampReach, pad::kClamp3Reach};
@@ -94,32 +91,33 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "LaunchClamp" + std::to_string(i + 1);
         out.*fields[i] =
-            Piece(scene, name, &earth, clamps[i], Art::LaunchClamp(reach[i]), kClamps).Handle();
+            SpriteObject(scene, name, &earth, clamps[i], Art::LaunchClamp(reach[i]), kClamps)
+                .Handle();
     }
 }
 
 void BuildTransporter(Scene& scene, SceneObject& earth, LaunchSite& out) {
-    SceneObject& track =
-        Piece(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY}, Art::Track(), kTrack);
+    SceneObject& track = SpriteObject(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY},
+                                      Art::Track(), kTrack);
     track.SetTag("Track");
 
-    SceneObject& platform =
-        Piece(scene, "Transporter", &earth, {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
-              Art::TransporterChassis(), kChassis);
+    SceneObject& platform = SpriteObject(scene, "Transporter", &earth,
+                                         {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
+                                         Art::TransporterChassis(), kChassis);
     out.platform = platform.Handle();
     const ArtRef wheel = Art::TransporterWheel();
     ObjectHandle LaunchSite::*wheels[] = {&LaunchSite::wheel1, &LaunchSite::wheel2,
                                           &LaunchSite::wheel3};
     for (int i = 0; i < 3; ++i) {
-        out.*wheels[i] = Piece(scene, "Wheel" + std::to_string(i + 1), &platform,
-                               {Art::kWheelX[i], Art::kWheelY}, wheel, kWheels)
+        out.*wheels[i] = SpriteObject(scene, "Wheel" + std::to_string(i + 1), &platform,
+                                      {Art::kWheelX[i], Art::kWheelY}, wheel, kWheels)
                              .Handle();
     }
     // The rocket as it rides on the transporter, on its mount; hidden when the flying rocket
     // takes its place on the pad.
     SceneObject& carried = scene.CreateObject("RocketOnTransporter", &platform);
     carried.transform.SetLocalPosition({0, -Art::kDeckY - Art::kBedTop, 0});
-    Piece(scene, "Mount", &carried, {0, 0}, Art::CarriedMount(), kCarriedMount);
+    SpriteObject(scene, "Mount", &carried, {0, 0}, Art::CarriedMount(), kCarriedMount);
     BuildRocketPicture(scene, carried, kRocket);
     out.rocket = carried.Handle();
 }

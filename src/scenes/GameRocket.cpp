@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.hpp"
 #include "scenes/RocketArt.hpp"
 #include "scenes/ShowcaseVehicleArt.hpp"
+#include "scenes/WorldKit.hpp"
 
 namespace oy {
 namespace {
@@ -34,20 +35,8 @@ enum RocketLayer : int {
 
 constexpr Vec2 kDockBoxSize{0.6f, 0.3f};
 
-SceneObject& Part(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at, ArtRef art,
-                  int order) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    object.transform.SetLocalPosition({at.x, at.y, 0});
-    object.Add<Sprite>(std::move(art), order);
-    return object;
-}
-
-ParticleEffect& Effect(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at,
-                       ParticleSettings settings) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    object.transform.SetLocalPosition({at.x, at.y, 0});
-    return object.Add<ParticleEffect>(settings);
-}
+using world::EffectObject;
+using world::SpriteObject;
 
 // The three flames, three ember sprays and the smoke of one stage, under its nozzles.
 struct StageEffects {
@@ -66,12 +55,12 @@ StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre,
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{nozzleX[i] - stageCentre.x, nozzleY - stageCentre.y};
         const std::string n = std::to_string(i + 1);
-        out.engines[i] = &Effect(scene, "Engine" + n, stage, at, flame);
-        out.embers[i] = &Effect(scene, "Embers" + n, stage, at, ember);
+        out.engines[i] = &EffectObject(scene, "Engine" + n, stage, at, flame);
+        out.embers[i] = &EffectObject(scene, "Embers" + n, stage, at, ember);
     }
     ParticleSettings smoke = ParticlePresets::Smoke(size * 1.4f);
     smoke.sortingOrder = order + kFlames - 2;
-    out.smoke = &Effect(scene, "Smoke", stage, {0, nozzleY - stageCentre.y - 0.6f}, smoke);
+    out.smoke = &EffectObject(scene, "Smoke", stage, {0, nozzleY - stageCentre.y - 0.6f}, smoke);
     return out;
 }
 
@@ -114,11 +103,11 @@ void BuildRocket(SceneObject& root) {
     ParticleSettings streaks = ParticlePresets::AirStreaks();
     streaks.sortingOrder = order + kStreaks;
     ParticleEffect& atmosphere =
-        Effect(scene, "Atmosphere", picture, {0, RocketArt::kPeakTop}, streaks);
-    ParticleEffect& puff = Effect(scene, "SeparationPuff", picture, {0, RocketArt::kStage1Top},
-                                  ParticlePresets::Puff());
-    ParticleEffect& flecks = Effect(scene, "Flecks", picture, {0, RocketArt::kFairingCentre.y},
-                                    ParticlePresets::Flecks());
+        EffectObject(scene, "Atmosphere", picture, {0, RocketArt::kPeakTop}, streaks);
+    ParticleEffect& puff = EffectObject(scene, "SeparationPuff", picture,
+                                        {0, RocketArt::kStage1Top}, ParticlePresets::Puff());
+    ParticleEffect& flecks = EffectObject(
+        scene, "Flecks", picture, {0, RocketArt::kFairingCentre.y}, ParticlePresets::Flecks());
 
     AudioSource& stage1audio = root.Add<AudioSource>("EngineRumble", 0.8f, true);
     AudioSource& stage2audio = root.Add<AudioSource>("EngineRumble", 0.6f, true);
@@ -168,22 +157,22 @@ void BuildDrone(SceneObject& root) {
 
 RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrder) {
     RocketPicture out;
-    out.stageTwo = &Part(scene, "StageTwo", parent, RocketArt::kStage2Centre, RocketArt::StageTwo(),
-                         baseOrder + kStageTwo);
-    out.stageOne = &Part(scene, "StageOne", parent, RocketArt::kStage1Centre, RocketArt::StageOne(),
-                         baseOrder + kStageOne);
-    out.payload = &Part(scene, "Payload", parent, RocketArt::kPayloadCentre, RocketArt::Payload(),
-                        baseOrder + kPayload);
-    out.drone = &Part(scene, "CommandModSprite", parent, RocketArt::kDroneSeat,
-                      ShowcaseVehicleArt::Drone(), baseOrder + kDrone);
+    out.stageTwo = &SpriteObject(scene, "StageTwo", &parent, RocketArt::kStage2Centre,
+                                 RocketArt::StageTwo(), baseOrder + kStageTwo);
+    out.stageOne = &SpriteObject(scene, "StageOne", &parent, RocketArt::kStage1Centre,
+                                 RocketArt::StageOne(), baseOrder + kStageOne);
+    out.payload = &SpriteObject(scene, "Payload", &parent, RocketArt::kPayloadCentre,
+                                RocketArt::Payload(), baseOrder + kPayload);
+    out.drone = &SpriteObject(scene, "CommandModSprite", &parent, RocketArt::kDroneSeat,
+                              ShowcaseVehicleArt::Drone(), baseOrder + kDrone);
     out.drone->transform.SetLocalScale({RocketArt::kDroneScale, RocketArt::kDroneScale, 1});
     const Vec2 right = RocketArt::kFairingCentre;
-    out.fairingLeft = &Part(scene, "FairingLeft", parent, {-right.x, right.y},
-                            RocketArt::FairingHalf(true), baseOrder + kFairing);
-    out.fairingRight = &Part(scene, "FairingRight", parent, right, RocketArt::FairingHalf(false),
+    out.fairingLeft = &SpriteObject(scene, "FairingLeft", &parent, {-right.x, right.y},
+                                    RocketArt::FairingHalf(true), baseOrder + kFairing);
+    out.fairingRight = &SpriteObject(scene, "FairingRight", &parent, right,
+                                     RocketArt::FairingHalf(false), baseOrder + kFairing);
+    out.peak = &SpriteObject(scene, "Peak", &parent, RocketArt::kPeakCentre, RocketArt::Peak(),
                              baseOrder + kFairing);
-    out.peak = &Part(scene, "Peak", parent, RocketArt::kPeakCentre, RocketArt::Peak(),
-                     baseOrder + kFairing);
     return out;
 }
 

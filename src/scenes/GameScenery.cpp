@@ -14,6 +14,7 @@
 #include "scenery/Waves.hpp"
 #include "scenes/LaunchSiteArt.hpp"
 #include "scenes/ShowcaseArt.hpp"
+#include "scenes/WorldKit.hpp"
 #include "scenes/WorldLayout.hpp"
 
 namespace oy {
@@ -49,14 +50,7 @@ ArtRef SkyArt() {
     return art;
 }
 
-SceneObject& AddSprite(Scene& scene, std::string_view name, SceneObject* parent, ArtRef art,
-                       int order, Vec2 at, float scale = 1) {
-    SceneObject& object = scene.CreateObject(name, parent);
-    object.transform.SetLocalPosition({at.x, at.y, 0});
-    if (scale != 1) object.transform.SetLocalScale({scale, scale, 1});
-    object.Add<Sprite>(std::move(art), order);
-    return object;
-}
+using world::SpriteObject;
 
 // A cloud the spawner puts near the camera; it removes itself when the camera leaves it. All
 // clouds share one picture, rasterised once.
@@ -71,11 +65,11 @@ Template CloudTemplate(ArtRef cloud) {
 // The near sea scrolls slowly to the side, a wave strip bobs in front of it.
 void BuildSea(Scene& scene, SceneObject& world) {
     const float seaY = ShowcaseArt::kNearSeaY + 0.1f;
-    SceneObject& sea = AddSprite(
-        scene, "Sea", &world,
+    SceneObject& sea = SpriteObject(
+        scene, "Sea", &world, {0, seaY},
         ShowcaseArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee),
                                ShowcaseArt::SeaColor(seaY - 0.2f), Color::White().WithAlpha(0.7f)),
-        kNearSea, {0, seaY});
+        kNearSea);
     sea.Get<Sprite>()->SetTiled(true);
     sea.SetTag("Sea");
     sea.Add<StandardStaticSea>();
@@ -86,11 +80,11 @@ void BuildSea(Scene& scene, SceneObject& world) {
     const float middleX = (Waves::kLeftX + Waves::kRightX) * 0.5f;
     row.transform.SetLocalPosition({-middleX, -3.3f - Waves::kHighY, 0});
     const float stripY = -3.3f;
-    SceneObject& strip = AddSprite(scene, "WaveStrip", &row,
-                                   ShowcaseArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8),
-                                                          ShowcaseArt::SeaColor(stripY - 0.3f),
-                                                          Color::White().WithAlpha(0.8f)),
-                                   kWaves, {Waves::kLeftX, Waves::kHighY});
+    SceneObject& strip = SpriteObject(scene, "WaveStrip", &row, {Waves::kLeftX, Waves::kHighY},
+                                      ShowcaseArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8),
+                                                             ShowcaseArt::SeaColor(stripY - 0.3f),
+                                                             Color::White().WithAlpha(0.8f)),
+                                      kWaves);
     strip.Get<Sprite>()->SetTiled(true);
     Waves& waves = row.Add<Waves>();
     waves.waves = strip.Handle();
@@ -110,12 +104,13 @@ GameCamera BuildGameCamera(Scene& scene) {
     script.maingamecamera = out.camera;
     out.script = &script;
 
-    SceneObject& sky = AddSprite(scene, "Sky", &lens, SkyArt(), kSky, {0, 0});
+    SceneObject& sky = SpriteObject(scene, "Sky", &lens, {0, 0}, SkyArt(), kSky);
     StandardSkyBackground& fade = sky.Add<StandardSkyBackground>();
     fade.cameramain1 = rig.Handle();
 
-    SceneObject& backdrop = AddSprite(scene, "SpaceBackdrop", &lens, LaunchSiteArt::StarField(),
-                                      StandardScrollingTexture::kSortingOrder, {0, 0});
+    SceneObject& backdrop =
+        SpriteObject(scene, "SpaceBackdrop", &lens, {0, 0}, LaunchSiteArt::StarField(),
+                     StandardScrollingTexture::kSortingOrder);
     backdrop.Get<Sprite>()->SetTiled(true);
     backdrop.Add<StandardScrollingTexture>();
     return out;
@@ -123,17 +118,17 @@ GameCamera BuildGameCamera(Scene& scene) {
 
 void BuildGameScenery(Scene& scene, const GameCamera& camera) {
     SceneObject& world = scene.CreateObject("Scenery");
-    AddSprite(scene, "FarHills", &world, ShowcaseArt::FarHills(), kHills, {0, 0});
-    AddSprite(scene, "FarSea", &world, ShowcaseArt::Sea(), kFarSea, {0, 0});
-    AddSprite(scene, "Land", &world, ShowcaseArt::Land(game::kCoastExtension), kLand, {0, 0});
-    AddSprite(scene, "Facilities", &world, ShowcaseArt::Facilities(), kFacilities,
-              {game::kFacilitiesX, ShowcaseArt::kApronY});
-    AddSprite(scene, "NearSea", &world, ShowcaseArt::NearSea(), kNearSea - 1, {0, 0});
+    SpriteObject(scene, "FarHills", &world, {0, 0}, ShowcaseArt::FarHills(), kHills);
+    SpriteObject(scene, "FarSea", &world, {0, 0}, ShowcaseArt::Sea(), kFarSea);
+    SpriteObject(scene, "Land", &world, {0, 0}, ShowcaseArt::Land(game::kCoastExtension), kLand);
+    SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, ShowcaseArt::kApronY},
+                 ShowcaseArt::Facilities(), kFacilities);
+    SpriteObject(scene, "NearSea", &world, {0, 0}, ShowcaseArt::NearSea(), kNearSea - 1);
     BuildSea(scene, world);
 
     const ArtRef cloud = ShowcaseArt::Cloud();
     for (const Vec3& place : game::kClouds) {
-        AddSprite(scene, "LowCloud", &world, cloud, kClouds, {place.x, place.y}, place.z);
+        SpriteObject(scene, "LowCloud", &world, {place.x, place.y}, cloud, kClouds, place.z);
     }
     StandardSkyClouds& spawner = scene.CreateObject("Clouds").Add<StandardSkyClouds>();
     spawner.clouds = CloudTemplate(cloud);

@@ -1,0 +1,27 @@
+#pragma once
+// Building blocks of the scenes' worlds: a child object showing a picture, a child object
+// emitting particles, each at a position in its parent's space.
+
+#include <string_view>
+
+#include "platform/Math.hpp"
+#include "platform/render/Art.hpp"
+#include "platform/render/ParticleEffect.hpp"
+
+namespace oy {
+
+class Scene;
+class SceneObject;
+
+namespace world {
+
+// A child of `parent` (or a root object) with a sprite of `art`, at `at`, uniformly scaled.
+SceneObject& SpriteObject(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,
+                          ArtRef art, int order, float scale = 1);
+
+// A child of `parent` with a particle effect, at `at`.
+ParticleEffect& EffectObject(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at,
+                             const ParticleSettings& settings);
+
+}  // namespace world
+}  // namespace oy
