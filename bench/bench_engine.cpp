@@ -35,154 +35,9 @@
 #include "platform/Script.hpp"
 #include "platform/Shape.hpp"
 
-// ---------------------------------------------------------------------------------------------
-// Allocation counting.
+#include "AllocationCounting.hpp"
 
 namespace {
-std::atomic<std::uint64_t> g_newCalls{0};    // every form of global operator new
-std::atomic<std::uint64_t> g_heapBlocks{0};  // malloc, calloc, realloc, aligned new
-
-void* CountedNew(std::size_t size) {
-    g_newCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size != 0 ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedNew(std::size_t size, std::align_val_t alignment) {
-    g_newCalls.fetch_add(1, std::memory_order_relaxed);
-    g_heapBlocks.fetch_add(1, std::memory_order_relaxed);  // aligned_alloc is not intercepted
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;  // aligned_alloc wants this
-    if (void* block = std::aligned_alloc(align, rounded != 0 ? rounded : align)) return block;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedNew(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedNew(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedNew(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedNew(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return CountedAlignedNew(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return CountedAlignedNew(size, align);
-}
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlignedNew(size, align);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlignedNew(size, align);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-
-// The C allocator is wrapped only on glibc without AddressSanitizer, which has its own.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OY_BENCH_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define OY_BENCH_ASAN 1
-#endif
-
-#if defined(__GLIBC__) && !defined(OY_BENCH_ASAN)
-constexpr bool kCountsMalloc = true;
-extern "C" {
-void* __libc_malloc(std::size_t size) noexcept;
-void* __libc_calloc(std::size_t count, std::size_t size) noexcept;
-void* __libc_realloc(void* block, std::size_t size) noexcept;
-
-void* malloc(std::size_t size) noexcept {
-    g_heapBlocks.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) noexcept {
-    g_heapBlocks.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size) noexcept {
-    g_heapBlocks.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(block, size);
-}
-}
-#else
-constexpr bool kCountsMalloc = false;
-#endif
-
-namespace {
-
-struct AllocationCount {
-    std::uint64_t news = 0;
-    std::uint64_t blocks = 0;
-
-    static AllocationCount Now() {
-        return {g_newCalls.load(std::memory_order_relaxed),
-                g_heapBlocks.load(std::memory_order_relaxed)};
-    }
-    AllocationCount operator-(const AllocationCount& o) const {
-        return {news - o.news, blocks - o.blocks};
-    }
-};
 
 // ---------------------------------------------------------------------------------------------
 // The bodies and shapes, drawn once from a fixed seed, so that the scene and the bare Box2D
@@ -310,7 +165,7 @@ struct Blackboard {
 
 // Flies a body: thrust along its own axes every physics tick, read-outs every frame.
 class Pilot : public oy::Script {
-public:
+  public:
     Pilot(bool probe, oy::Vec2 home, float phase) : probe_(probe), home_(home), phase_(phase) {}
 
     void OnCreate() override { body_ = Object().Get<oy::PhysicsBody>(); }
@@ -339,7 +194,7 @@ public:
 
     void OnTriggerContact(oy::SceneObject& /*other*/) override { ++Blackboard::contactsBegun; }
 
-private:
+  private:
     bool probe_;
     oy::Vec2 home_;
     float phase_;
@@ -348,7 +203,7 @@ private:
 
 // A still trigger (a landing zone): counts who is inside.
 class Zone : public oy::Script {
-public:
+  public:
     void OnTriggerContact(oy::SceneObject& /*other*/) override {
         if (inside_++ == 0) ++Blackboard::zonesOccupied;
         ++Blackboard::contactsBegun;
@@ -358,13 +213,13 @@ public:
     }
     void OnFrame() override { Blackboard::alarm = Blackboard::zonesOccupied > 3; }
 
-private:
+  private:
     int inside_ = 0;
 };
 
 // Scenery that moves by itself (clouds, satellites): a little forward and a little turn a frame.
 class Mover : public oy::Script {
-public:
+  public:
     Mover(float speed, float turnRate) : speed_(speed), turnRate_(turnRate) {}
 
     void OnFrame() override {
@@ -378,14 +233,14 @@ public:
         }
     }
 
-private:
+  private:
     float speed_;
     float turnRate_;
 };
 
 // A flame hanging on a body: flickers and stretches with the throttle.
 class Flame : public oy::Script {
-public:
+  public:
     void OnFrame() override {
         flip_ = !flip_;
         oy::Transform& t = OwnTransform();
@@ -393,13 +248,13 @@ public:
         t.SetLocalScale({1, 0.5f + Blackboard::throttle, 1});
     }
 
-private:
+  private:
     bool flip_ = false;
 };
 
 // A blinking light that re-schedules itself every second and sets the throttle.
 class Blinker : public oy::Script {
-public:
+  public:
     Blinker(oy::SceneObject& lamp, double firstDelay)
         : lamp_(lamp.Handle()), firstDelay_(firstDelay) {}
 
@@ -413,7 +268,7 @@ public:
         Schedule("Blink", 1.0, &Blinker::Blink);
     }
 
-private:
+  private:
     oy::ObjectHandle lamp_;
     double firstDelay_;
     bool on_ = true;
@@ -531,7 +386,7 @@ struct LoadedScene {
 // then the masses), so both worlds compute the same thing.
 
 class BareWorld {
-public:
+  public:
     explicit BareWorld(const Layout& layout) : world_(b2Vec2(0, -9.81f)) {
         for (const BodySpec& b : layout.bodies) {
             b2BodyDef def;
@@ -568,7 +423,7 @@ public:
     void Step() { world_.Step(oy::Clock::kPhysicsDelta, 8, 3); }
     const std::vector<b2Body*>& Bodies() const { return bodies_; }
 
-private:
+  private:
     static void AddFixture(b2Body* body, oy::ShapeKind kind, oy::Vec2 size, oy::Vec2 center,
                            bool trigger, float bounciness) {
         b2PolygonShape box;

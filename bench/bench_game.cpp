@@ -8,12 +8,15 @@
 //                             draw it; the simulation of each frame is not timed
 //
 // The launch is flown through the dashboard's controls as a player would: ROLL OUT, GO once the
-// gangways are away, steering at the climb's rate. Each benchmark starts from the frame where
+// gangways are away, steering at the climb's rate, stage 1 dropped when its eject unlocks. Each benchmark starts from the frame where
 // the rocket passes height 300; when it reaches height 1200 (or is no longer climbing) the
 // scene is loaded and flown there again outside the timing.
 //
 // Counters: ms_per_frame (wall clock), height (the rocket's height when timing ended),
 // draw_calls (of the last drawn frame), objects (scene objects alive).
+//
+// Before the benchmarks, a check goes to standard error: heap allocations over 300 frames of the
+// climb (from height 300), with clouds spawning and leaving and the log and banner updating.
 
 #include <chrono>
 #include <cstdio>
@@ -35,11 +38,14 @@
 #include "scenes/SceneCatalog.hpp"
 #include "state/StaticsnVariables.hpp"
 
+#include "AllocationCounting.hpp"
+
 namespace {
 
 using S = oy::StaticsnVariables;
 
 constexpr const char* kPanel = "Canvas/Dashboard/LaunchPanel/Card/";
+constexpr const char* kEject = "Canvas/Dashboard/RocketControlPanel/Eject/";
 constexpr const char* kSteering = "Canvas/Dashboard/RocketControlPanel/Steering/Rotation";
 constexpr float kClimbFrom = 300;
 constexpr float kClimbTo = 1200;
@@ -60,6 +66,7 @@ class Launch {
     // A fresh scene flown to the start of the timed climb; false if the launch went wrong.
     bool FlyToClimb() {
         oy::AppServices::Reset();
+        stageOneDropped_ = false;
         if (!director_.LoadNow("Game")) return false;
         Frames(2);
         if (!input_.ClickControl(Active(), std::string(kPanel) + "RollOut")) return false;
@@ -67,7 +74,23 @@ class Launch {
         if (!input_.ClickControl(Active(), std::string(kPanel) + "Go")) return false;
         if (!Until([&] { return S::rockety > 35; }, 30 * 30)) return false;
         input_.SetSlider(Active(), kSteering, 0.857f);
-        return Until([&] { return S::rockety > kClimbFrom; }, 60 * 30);
+        return ClimbTo(kClimbFrom);
+    }
+    // Flies on until the rocket is above `height`; false if it never gets there.
+    bool ClimbTo(float height) {
+        return Until(
+            [&] {
+                Pilot();
+                return S::rockety > height;
+            },
+            60 * 30);
+    }
+    // What the player does in the climb besides steering: drop stage 1 once its eject unlocks.
+    void Pilot() {
+        const std::string eject = std::string(kEject) + "Stage1";
+        if (!stageOneDropped_ && Usable(eject)) {
+            stageOneDropped_ = input_.ClickControl(Active(), eject);
+        }
     }
     bool Climbing() const { return S::rockety < kClimbTo && S::rocketyvelocity > 0; }
 
@@ -89,6 +112,7 @@ class Launch {
     oy::SceneDirector director_;
     oy::GameLoop loop_{director_};
     oy::UiInput input_;
+    bool stageOneDropped_ = false;
 };
 
 // Runs `before` (untimed) and times `step` once a frame over the climb, flying the launch again
@@ -153,6 +177,36 @@ void BM_LaunchClimb_Draw(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchClimb_Draw)->Unit(benchmark::kMillisecond);
 
+// Heap allocations of 300 frames of the climb, in the clouds (from height 300) and above them
+// (from 850, where no more clouds are made), reported on standard error.
+void CheckClimbAllocations() {
+    constexpr int kFrames = 300;
+    Launch launch;
+    if (!launch.FlyToClimb()) {
+        std::fprintf(stderr, "allocation check: the launch did not reach the climb\n");
+        return;
+    }
+    for (const float from : {kClimbFrom, 850.0f}) {
+        if (!launch.ClimbTo(from)) return;
+        const AllocationCount before = AllocationCount::Now();
+        for (int i = 0; i < kFrames; ++i) launch.Frame();  // stage 1 drops outside these frames
+        const AllocationCount used = AllocationCount::Now() - before;
+        std::fprintf(stderr,
+                     "allocation check, %d frames of the climb from height %.0f to %.0f: %llu "
+                     "operator new, %llu heap blocks in all%s\n",
+                     kFrames, from, S::rockety, static_cast<unsigned long long>(used.news),
+                     static_cast<unsigned long long>(used.blocks),
+                     kCountsMalloc ? " (Box2D's included)" : "");
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    CheckClimbAllocations();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
