@@ -8,9 +8,9 @@
 //                             draw it; the simulation of each frame is not timed
 //
 // The launch is flown through the dashboard's controls as a player would: ROLL OUT, GO once the
-// gangways are away, steering at the climb's rate, stage 1 dropped when its eject unlocks. Each benchmark starts from the frame where
-// the rocket passes height 300; when it reaches height 1200 (or is no longer climbing) the
-// scene is loaded and flown there again outside the timing.
+// gangways are away, steering at the climb's rate, stage 1 dropped when its eject unlocks. Each
+// benchmark starts from the frame where the rocket passes height 300; when it reaches height 1200
+// (or is no longer climbing) the scene is loaded and flown there again outside the timing.
 //
 // Counters: ms_per_frame (wall clock), height (the rocket's height when timing ended),
 // draw_calls (of the last drawn frame), objects (scene objects alive).

@@ -150,7 +150,7 @@ struct BusyScene {
         return live;
     }
 
-private:
+  private:
     void AddSprites() {
         const std::vector<oy::ArtRef> arts = SpriteArts();
         // The camera shows 23 units high and about 41 wide.
@@ -191,18 +191,20 @@ private:
     }
 
     void AddPanels() {
-        static const char* const kButtonTexts[] = {"Launch", "Abort", "Stage", "Dock",
-                                                   "Autopilot", "Menu"};
+        static const char* const kButtonTexts[] = {"Launch", "Abort",     "Stage",
+                                                   "Dock",   "Autopilot", "Menu"};
         static const char* const kLabelTexts[] = {"Altitude 1532 m", "Speed 30.0 m/s",
                                                   "Fuel 74 %",       "Signal strong",
                                                   "Stage 2 of 3",    "Build 3 / 7"};
-        const oy::Anchor anchors[kPanels] = {oy::Anchor::TopLeft,    oy::Anchor::Top,
-                                             oy::Anchor::TopRight,   oy::Anchor::BottomLeft,
-                                             oy::Anchor::Bottom,     oy::Anchor::BottomRight};
+        const oy::Anchor anchors[kPanels] = {oy::Anchor::TopLeft,  oy::Anchor::Top,
+                                             oy::Anchor::TopRight, oy::Anchor::BottomLeft,
+                                             oy::Anchor::Bottom,   oy::Anchor::BottomRight};
         const oy::ArtRef icon = IconArt();
         oy::SceneObject& canvas = scene.CreateObject("Canvas");
         for (int p = 0; p < kPanels; ++p) {
-            const Vec2 offset{p % 3 == 0 ? 16.0f : p % 3 == 2 ? -16.0f : 0.0f,
+            const Vec2 offset{p % 3 == 0   ? 16.0f
+                              : p % 3 == 2 ? -16.0f
+                                           : 0.0f,
                               p < 3 ? 16.0f : -16.0f};
             oy::SceneObject& panelObject = scene.CreateObject("Panel", &canvas);
             oy::Image& panel = panelObject.Add<oy::Image>(Color::Hex(0x101c30, 0.78f));
@@ -214,8 +216,7 @@ private:
                 return scene.CreateObject(name, &panelObject);
             };
             for (int b = 0; b < 2; ++b) {
-                oy::Button& button = child("Button").Add<oy::Button>(
-                    kButtonTexts[(p * 2 + b) % 6]);
+                oy::Button& button = child("Button").Add<oy::Button>(kButtonTexts[(p * 2 + b) % 6]);
                 button.Place(oy::Anchor::TopLeft, {14.0f + 160.0f * static_cast<float>(b), 140},
                              {150, 56});
                 button.SetColor(b == 0 ? Color::Hex(0x2f9e5a) : Color::Hex(0xc0392b));
@@ -225,8 +226,8 @@ private:
                 ++widgets;
             }
             for (int l = 0; l < 3; ++l) {
-                oy::TextLabel& label = child("Label").Add<oy::TextLabel>(
-                    kLabelTexts[(p + l) % 6], l == 0 ? 26.0f : 20.0f);
+                oy::TextLabel& label = child("Label").Add<oy::TextLabel>(kLabelTexts[(p + l) % 6],
+                                                                         l == 0 ? 26.0f : 20.0f);
                 label.Place(oy::Anchor::TopLeft, {70, 12.0f + 30.0f * static_cast<float>(l)},
                             {250, 28});
                 label.SetShadowColor(Color::Black().WithAlpha(0.5f));
@@ -234,8 +235,8 @@ private:
                 ++widgets;
             }
             for (int s = 0; s < 2; ++s) {
-                oy::Slider& slider =
-                    child("Slider").Add<oy::Slider>(0.0f, 1.0f, 0.3f + 0.3f * static_cast<float>(s));
+                oy::Slider& slider = child("Slider").Add<oy::Slider>(
+                    0.0f, 1.0f, 0.3f + 0.3f * static_cast<float>(s));
                 slider.Place(oy::Anchor::TopLeft, {14, 106.0f + 16.0f * static_cast<float>(s)},
                              {312, s == 0 ? 18.0f : 10.0f});
                 slider.SetFillColor(Color::Hex(s == 0 ? 0x3ec1ff : 0xf5b041));
@@ -268,8 +269,8 @@ void Report(benchmark::State& state, const BusyScene& busy, int drawCalls, doubl
     const auto frames = static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = frames > 0 ? seconds * 1000.0 / frames : 0.0;
     state.counters["draw_calls"] = drawCalls;
-    state.counters["text_rasters_per_frame"] = frames > 0 ? static_cast<double>(rasters) / frames
-                                                          : 0.0;
+    state.counters["text_rasters_per_frame"] =
+        frames > 0 ? static_cast<double>(rasters) / frames : 0.0;
     state.counters["sprites"] = busy.sprites;
     state.counters["widgets"] = busy.widgets;
     state.counters["particles"] = static_cast<double>(busy.LiveParticles());
@@ -320,7 +321,7 @@ BENCHMARK(BM_Frame_Software_1280x720)
 
 // A window of the size the game opens, shown; closes with the benchmark.
 class BenchWindow {
-public:
+  public:
     BenchWindow() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -370,7 +371,7 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     const std::string& RendererName() const { return name_; }
 
-private:
+  private:
     bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -423,8 +424,8 @@ oy::ArtRef BusyArt() {
         art->Circle(at, 40, Color::Hex(0xffe08a), Color::Hex(0xc0392b, 0.8f));
         art->Glow({256 + 90 * std::cos(a + 0.4f), 256 + 90 * std::sin(a + 0.4f)}, 70,
                   Color::Hex(0x7fd3ff, 0.7f));
-        art->Line({256, 256}, {256 + 240 * std::cos(a + 0.2f), 256 + 240 * std::sin(a + 0.2f)},
-                  5, Color::White().WithAlpha(0.8f));
+        art->Line({256, 256}, {256 + 240 * std::cos(a + 0.2f), 256 + 240 * std::sin(a + 0.2f)}, 5,
+                  Color::White().WithAlpha(0.8f));
     }
     std::vector<Vec2> star;
     for (int i = 0; i < 80; ++i) {
@@ -479,7 +480,8 @@ void CheckTextIsNotRasterisedAgain() {
     const int tickerBefore = ticker.RasterCount();
     std::vector<int> othersBefore;
     for (const oy::TextLabel* label : busy.labels) othersBefore.push_back(label->RasterCount());
-    for (const oy::Button* button : busy.buttons) othersBefore.push_back(button->LabelRasterCount());
+    for (const oy::Button* button : busy.buttons)
+        othersBefore.push_back(button->LabelRasterCount());
 
     for (int frame = 0; frame < kCheckedFrames; ++frame) {
         ticker.SetText("Altitude " + std::to_string(1533 + frame) + " m");

@@ -32,7 +32,9 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+extern "C" void OnInterrupt(int) {
+    g_interrupted = 1;
+}
 
 int BadArguments(const std::string& error) {
     std::fprintf(stderr, "orbitalyard: %s\n%s", error.c_str(), UsageText().c_str());
@@ -47,7 +49,7 @@ std::string SceneList(const SceneDirector& director) {
 
 // Keeps a run without a window at the game's pace: 30 frames per second of real time.
 class RealTimePacer {
-public:
+  public:
     void Wait() {
         using namespace std::chrono;
         next_ += duration_cast<steady_clock::duration>(duration<double>(1.0 / 30.0));
@@ -56,7 +58,7 @@ public:
         std::this_thread::sleep_until(next_);
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
 
@@ -83,11 +85,16 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
             Scene* scene = director.Active();
             if (!scene) return false;
             switch (event.action) {
-                case InputAction::Press: return input.PressControl(*scene, event.target);
-                case InputAction::Release: return input.ReleaseControl(*scene, event.target);
-                case InputAction::Click: return input.ClickControl(*scene, event.target);
-                case InputAction::Slider: return input.SetSlider(*scene, event.target, event.value);
-                default: return false;
+                case InputAction::Press:
+                    return input.PressControl(*scene, event.target);
+                case InputAction::Release:
+                    return input.ReleaseControl(*scene, event.target);
+                case InputAction::Click:
+                    return input.ClickControl(*scene, event.target);
+                case InputAction::Slider:
+                    return input.SetSlider(*scene, event.target, event.value);
+                default:
+                    return false;
             }
         });
         scriptedInput->SetScreenshotHandler([&](const InputEvent& event) {
@@ -100,9 +107,7 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
 
     RealTimePacer pacer;
     // A frame is run while its start lies before the end of the asked time.
-    auto wanted = [&] {
-        return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds;
-    };
+    auto wanted = [&] { return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds; };
     while (wanted() && !AppServices::QuitRequested() && !g_interrupted &&
            !(window && window->CloseRequested())) {
         loop.RunFrame();
@@ -163,8 +168,8 @@ int RunApplication(const std::vector<std::string>& args) {
     RegisterScenes(director);
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (!director.Has(firstScene)) {
-        return BadArguments("no scene is called '" + firstScene + "' (scenes: " +
-                            SceneList(director) + ")");
+        return BadArguments("no scene is called '" + firstScene +
+                            "' (scenes: " + SceneList(director) + ")");
     }
     std::unique_ptr<ScriptedInput> scriptedInput;
     if (!options.scriptPath.empty()) {

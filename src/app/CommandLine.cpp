@@ -202,7 +202,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (known == nullptr) return Fail("unknown option " + Quoted(name) + " (see --help)");
 
         const auto index = static_cast<std::size_t>(known - Options().data());
-        if (seen[index] && !known->repeatable) return Fail(std::string(known->name) + " is given twice; give it once");
+        if (seen[index] && !known->repeatable)
+            return Fail(std::string(known->name) + " is given twice; give it once");
         seen[index] = true;
 
         std::string_view value;

@@ -5,7 +5,8 @@
 // standard error and exits with status 2, before anything touches the settings store.
 //
 // Every option with a value takes it as "--opt value" or "--opt=value"; each option may be given
-// once, but --screenshot, which may be given for several frames. Times are seconds of simulated time.
+// once, but --screenshot, which may be given for several frames. Times are seconds of simulated
+// time.
 
 #include <cstdint>
 #include <optional>

@@ -296,5 +296,4 @@ StaticsnVariables* DashBoardScript::Board() {
     return nullptr;
 }
 
-
 }  // namespace oy

@@ -16,7 +16,9 @@ void SetSlider(const Ref<Slider>& slider, float value) {
 
 }  // namespace
 
-void CameraScript::OnCreate() { staticsnvariables = FindScript<StaticsnVariables>(); }
+void CameraScript::OnCreate() {
+    staticsnvariables = FindScript<StaticsnVariables>();
+}
 
 void CameraScript::OnStart() {
     offset1x = 5;
@@ -94,7 +96,8 @@ void CameraScript::Follow() {
     Transform& own = OwnTransform();
     switch (board.camerafocus) {
         case 1:
-            own.SetPosition(Vec3{StaticsnVariables::landerx, StaticsnVariables::landery, 0} + offset);
+            own.SetPosition(Vec3{StaticsnVariables::landerx, StaticsnVariables::landery, 0} +
+                            offset);
             break;
         case 2:
             if (rocketreload) {
@@ -103,10 +106,12 @@ void CameraScript::Follow() {
             }
             break;
         case 3:
-            own.SetPosition(Vec3{StaticsnVariables::rocketx, StaticsnVariables::rockety, 0} + offset);
+            own.SetPosition(Vec3{StaticsnVariables::rocketx, StaticsnVariables::rockety, 0} +
+                            offset);
             break;
         case 4:
-            own.SetPosition(Vec3{StaticsnVariables::cmdmodx, StaticsnVariables::cmdmody, 0} + offset);
+            own.SetPosition(Vec3{StaticsnVariables::cmdmodx, StaticsnVariables::cmdmody, 0} +
+                            offset);
             break;
         default:
             break;

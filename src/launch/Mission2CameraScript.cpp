@@ -8,7 +8,9 @@
 
 namespace oy {
 
-void Mission2CameraScript::OnCreate() { staticsnvariables = FindScript<StaticsnVariables>(); }
+void Mission2CameraScript::OnCreate() {
+    staticsnvariables = FindScript<StaticsnVariables>();
+}
 
 void Mission2CameraScript::OnStart() {
     offset1x = 5;
@@ -24,13 +26,15 @@ void Mission2CameraScript::OnStart() {
 
 void Mission2CameraScript::OnFrame() {
     if (!staticsnvariables) {
-        ReportOnce(reportedBoard_, "Mission2CameraScript: no blackboard in this scene; camera idle");
+        ReportOnce(reportedBoard_,
+                   "Mission2CameraScript: no blackboard in this scene; camera idle");
         return;
     }
     StaticsnVariables& board = *staticsnvariables;
 
     if (!nearfar || !offsetsliderx || !offsetslidery) {
-        ReportOnce(reportedSliders_, "Mission2CameraScript: a camera slider is missing; it reads as 0");
+        ReportOnce(reportedSliders_,
+                   "Mission2CameraScript: a camera slider is missing; it reads as 0");
     }
     nearfarvalue = nearfar ? nearfar->Value() : 0;
     offsetfloatx = offsetsliderx ? offsetsliderx->Value() : 0;
@@ -66,7 +70,9 @@ void Mission2CameraScript::ThreeButton() {
     SetSliders(10, 7.5f, -1.1f);
 }
 
-void Mission2CameraScript::ThreeDirect() { SetSliders(10, -7.5f, 1.1f); }
+void Mission2CameraScript::ThreeDirect() {
+    SetSliders(10, -7.5f, 1.1f);
+}
 
 void Mission2CameraScript::ResetonDestroy() {
     DebugLog::Write("triggered camera reset");

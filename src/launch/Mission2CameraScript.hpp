@@ -28,7 +28,7 @@ class Mission2CameraScript : public Script {
     float offsetfloatx = 0;
     float offsetfloaty = 0;
     float camerasize = 7;
-    Ref<Camera> thiscamera;      // the camera on this object, taken at start
+    Ref<Camera> thiscamera;     // the camera on this object, taken at start
     std::string beep = "Beep";  // the buttons' one-shot clip
 
     static constexpr float kCameraSize = 7;

@@ -43,11 +43,13 @@ void StandardRocketMovement::OnStart() {
 
 void StandardRocketMovement::OnPhysics() {
     if (!staticsnvariables) {
-        ReportOnce(reportedBoard_, "StandardRocketMovement: no blackboard in this scene; rocket idle");
+        ReportOnce(reportedBoard_,
+                   "StandardRocketMovement: no blackboard in this scene; rocket idle");
         return;
     }
     if (!rb2d) {
-        ReportOnce(reportedBody_, "StandardRocketMovement: the rocket has no physics body; rocket idle");
+        ReportOnce(reportedBody_,
+                   "StandardRocketMovement: the rocket has no physics body; rocket idle");
         return;
     }
     StaticsnVariables& board = *staticsnvariables;
@@ -79,12 +81,14 @@ void StandardRocketMovement::PublishTelemetry() {
         StaticsnVariables::rockety = seat.y;
         StaticsnVariables::commandmodspritetransform = seat;
     } else {
-        ReportOnce(reportedCommandMod_, "StandardRocketMovement: no commandmodsprite; position not published");
+        ReportOnce(reportedCommandMod_,
+                   "StandardRocketMovement: no commandmodsprite; position not published");
     }
     if (rocketsprite) {
         StaticsnVariables::rocketrotation = rocketsprite->transform.EulerAngles();
     } else {
-        ReportOnce(reportedSprite_, "StandardRocketMovement: no rocketsprite; rotation and lean skipped");
+        ReportOnce(reportedSprite_,
+                   "StandardRocketMovement: no rocketsprite; rotation and lean skipped");
     }
     StaticsnVariables::rocketrotationz = rb2d->Rotation();
 }
@@ -151,7 +155,8 @@ void StandardRocketMovement::Ignition() {
         launchpadexhaust = exhaust->Handle();
         exhaust->SetActive(true);
     } else {
-        ReportOnce(reportedExhaust_, "StandardRocketMovement: no \"Earth/Landing Pad/LaunchExhaust\"");
+        ReportOnce(reportedExhaust_,
+                   "StandardRocketMovement: no \"Earth/Landing Pad/LaunchExhaust\"");
     }
     if (syslog) {
         syslog->RocketUpdate("Main engine start");

@@ -148,7 +148,9 @@ void StandardSeperationScript::StageTwo() {
     Log("Stage 2 engines ignition");
 }
 
-void StandardSeperationScript::StageOneDisable() { Show(rocketbase, false, "rocketbase"); }
+void StandardSeperationScript::StageOneDisable() {
+    Show(rocketbase, false, "rocketbase");
+}
 
 void StandardSeperationScript::PeakEject() {
     panelejectbool = true;
@@ -188,9 +190,13 @@ void StandardSeperationScript::Alignment() {
     --count;
 }
 
-void StandardSeperationScript::CommandModSprite() { Show(commandmod, false, "commandmod"); }
+void StandardSeperationScript::CommandModSprite() {
+    Show(commandmod, false, "commandmod");
+}
 
-void StandardSeperationScript::DockingEnable() { Show(dockingbox, true, "dockingbox"); }
+void StandardSeperationScript::DockingEnable() {
+    Show(dockingbox, true, "dockingbox");
+}
 
 void StandardSeperationScript::Peak() {
     Show(peak, false, "peak");
@@ -226,10 +232,6 @@ void StandardSeperationScript::StopStage2() {
     Stop(stage2audio, "stage2audio");
 }
 
-
-
-
-
 void StandardSeperationScript::Show(const ObjectHandle& part, bool shown, std::string_view name) {
     if (part) {
         part->SetActive(shown);
@@ -245,6 +247,5 @@ void StandardSeperationScript::Log(std::string_view message) {
         missing_.Report("syslog");
     }
 }
-
 
 }  // namespace oy

@@ -37,9 +37,13 @@ void MainMenuAnimation::OnTriggerContact(SceneObject& other) {
     }
 }
 
-void MainMenuAnimation::BottomOff() { Fire(bottom1, bottom2, bottomaudio, false, "bottom thruster"); }
+void MainMenuAnimation::BottomOff() {
+    Fire(bottom1, bottom2, bottomaudio, false, "bottom thruster");
+}
 
-void MainMenuAnimation::TopOff() { Fire(top1, top2, topaudio, false, "top thruster"); }
+void MainMenuAnimation::TopOff() {
+    Fire(top1, top2, topaudio, false, "top thruster");
+}
 
 void MainMenuAnimation::Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEffect>& b,
                              const Ref<AudioSource>& sound, bool on, std::string_view what) {
@@ -58,6 +62,5 @@ void MainMenuAnimation::Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEff
         missing_.Report(std::string(what) + " sound");
     }
 }
-
 
 }  // namespace oy

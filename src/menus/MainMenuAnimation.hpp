@@ -21,16 +21,16 @@ class AudioSource;
 class ParticleEffect;
 
 class MainMenuAnimation : public Script {
-public:
-    bool collided = false;  // the craft has reached the "Resupply" trigger
-    int triggertop = 0;     // stays 0
-    Ref<ParticleEffect> top1;      // (scene) top thruster effects
+  public:
+    bool collided = false;     // the craft has reached the "Resupply" trigger
+    int triggertop = 0;        // stays 0
+    Ref<ParticleEffect> top1;  // (scene) top thruster effects
     Ref<ParticleEffect> top2;
-    Ref<ParticleEffect> bottom1;   // (scene) bottom thruster effects
+    Ref<ParticleEffect> bottom1;  // (scene) bottom thruster effects
     Ref<ParticleEffect> bottom2;
-    Ref<AudioSource> topaudio;     // (scene) thruster sounds
+    Ref<AudioSource> topaudio;  // (scene) thruster sounds
     Ref<AudioSource> bottomaudio;
-    ObjectHandle stationsprite;    // (scene) the docked station picture, shown on docking
+    ObjectHandle stationsprite;  // (scene) the docked station picture, shown on docking
 
     // World units per second along the craft's up direction before the "Resupply" contact.
     static constexpr float kSpeed = 1.0f;
@@ -45,7 +45,7 @@ public:
     void BottomOff();
     void TopOff();
 
-private:
+  private:
     void Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEffect>& b,
               const Ref<AudioSource>& sound, bool on, std::string_view what);
 

@@ -11,9 +11,9 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
-#include "state/ProgressEraser.hpp"
 #include "state/AnimationController.hpp"
 #include "state/PlayerPrefsManager.hpp"
+#include "state/ProgressEraser.hpp"
 #include "state/StaticsnVariables.hpp"
 
 #ifndef OY_VIDEO_PAGE_URL
@@ -39,7 +39,7 @@ struct Preset {
     int droneLander;   // both lander build drones
     int telescopes;    // both telescopes
     int ministation;
-    int comps;         // all three component stores
+    int comps;  // all three component stores
     int animator;
 };
 
@@ -145,8 +145,8 @@ void MainMenuScript::RefreshButtonsAndIcons() {
     struct IconRange {
         int lives, first, last;
     };
-    static constexpr std::array<IconRange, 6> kIcons{{
-        {2, 3, 3}, {1, 2, 3}, {0, 1, 3}, {-1, 1, 4}, {-2, 1, 5}, {-3, 1, 6}}};
+    static constexpr std::array<IconRange, 6> kIcons{
+        {{2, 3, 3}, {1, 2, 3}, {0, 1, 3}, {-1, 1, 4}, {-2, 1, 5}, {-3, 1, 6}}};
     const IconRange* range = nullptr;
     if (gamestate > 3) {
         for (const IconRange& entry : kIcons) {
@@ -178,9 +178,13 @@ void MainMenuScript::StartClose() {
     PlayBeep();
 }
 
-void MainMenuScript::StartinSpace() { Start(1); }
+void MainMenuScript::StartinSpace() {
+    Start(1);
+}
 
-void MainMenuScript::StartonPad() { Start(0); }
+void MainMenuScript::StartonPad() {
+    Start(0);
+}
 
 void MainMenuScript::Start(int startselector) {
     SetShown(selectstart, false, "selectstart");
@@ -197,12 +201,16 @@ void MainMenuScript::Autoplay() {
     if (S::autopilotscenesurvivor == 1) {
         S::autopilotscenesurvivor = 0;
         CancelScheduled();
-        if (autopilotstate) autopilotstate->SetText("O f f");
-        else missing_.Report("autopilotstate");
+        if (autopilotstate)
+            autopilotstate->SetText("O f f");
+        else
+            missing_.Report("autopilotstate");
         return;
     }
-    if (autopilotstate) autopilotstate->SetText("O n");
-    else missing_.Report("autopilotstate");
+    if (autopilotstate)
+        autopilotstate->SetText("O n");
+    else
+        missing_.Report("autopilotstate");
     S::autopilotscenesurvivor = 1;
     if (S::buildstation <= 4 || S::lives > 2) {
         StartonPad();
@@ -231,28 +239,52 @@ void MainMenuScript::ResetAllScores() {
 }
 
 void MainMenuScript::Five() {
-    StorePreset({.stationBuild = 4, .stationBuildAnime = 1, .moonLanderBuildAnime = 1,
-                 .droneStation = 1000, .droneLander = 50, .telescopes = 0, .ministation = 0,
-                 .comps = 3000, .animator = 4});
+    StorePreset({.stationBuild = 4,
+                 .stationBuildAnime = 1,
+                 .moonLanderBuildAnime = 1,
+                 .droneStation = 1000,
+                 .droneLander = 50,
+                 .telescopes = 0,
+                 .ministation = 0,
+                 .comps = 3000,
+                 .animator = 4});
 }
 
 void MainMenuScript::StationNotBuilt() {
-    StorePreset({.stationBuild = 5, .stationBuildAnime = 1, .moonLanderBuildAnime = 0,
-                 .droneStation = 0, .droneLander = 0, .telescopes = 0, .ministation = 0,
-                 .comps = 1000, .animator = 4});
+    StorePreset({.stationBuild = 5,
+                 .stationBuildAnime = 1,
+                 .moonLanderBuildAnime = 0,
+                 .droneStation = 0,
+                 .droneLander = 0,
+                 .telescopes = 0,
+                 .ministation = 0,
+                 .comps = 1000,
+                 .animator = 4});
     gamestate = 5;
 }
 
 void MainMenuScript::StationBuilt() {
-    StorePreset({.stationBuild = 5, .stationBuildAnime = 1000, .moonLanderBuildAnime = 1,
-                 .droneStation = 0, .droneLander = 0, .telescopes = 1, .ministation = 0,
-                 .comps = 1000, .animator = 5});
+    StorePreset({.stationBuild = 5,
+                 .stationBuildAnime = 1000,
+                 .moonLanderBuildAnime = 1,
+                 .droneStation = 0,
+                 .droneLander = 0,
+                 .telescopes = 1,
+                 .ministation = 0,
+                 .comps = 1000,
+                 .animator = 5});
 }
 
 void MainMenuScript::Thirteen() {
-    StorePreset({.stationBuild = 5, .stationBuildAnime = 1000, .moonLanderBuildAnime = 1,
-                 .droneStation = 0, .droneLander = 60, .telescopes = 1, .ministation = 100,
-                 .comps = 3000, .animator = 5});
+    StorePreset({.stationBuild = 5,
+                 .stationBuildAnime = 1000,
+                 .moonLanderBuildAnime = 1,
+                 .droneStation = 0,
+                 .droneLander = 60,
+                 .telescopes = 1,
+                 .ministation = 100,
+                 .comps = 3000,
+                 .animator = 5});
     gamestate = 13;
 }
 
@@ -266,9 +298,13 @@ void MainMenuScript::CloseFullDescription() {
     PlayBeep();
 }
 
-void MainMenuScript::ChannelLink() { AppServices::OpenUrl(kVideoPageUrl); }
+void MainMenuScript::ChannelLink() {
+    AppServices::OpenUrl(kVideoPageUrl);
+}
 
-void MainMenuScript::Lives() { P::SetLives(-3); }
+void MainMenuScript::Lives() {
+    P::SetLives(-3);
+}
 
 void MainMenuScript::PlayBeep() {
     if (beep) {
@@ -285,6 +321,5 @@ void MainMenuScript::SetShown(ObjectHandle object, bool shown, std::string_view 
         missing_.Report(what);
     }
 }
-
 
 }  // namespace oy

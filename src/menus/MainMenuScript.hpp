@@ -27,7 +27,7 @@ class Slider;
 class TextLabel;
 
 class MainMenuScript : public Script {
-public:
+  public:
     // Scene-supplied fields are marked (scene); the scene builder fills them.
     Ref<TextLabel> gamestatetxt;    // (scene) start button label: "Start Game" or "Continue"
     Ref<TextLabel> autopilotstate;  // (scene) autoplay state: "O n" or "O f f"
@@ -36,27 +36,27 @@ public:
     Ref<Slider> compA;              // (scene) component store gauges A, B, C
     Ref<Slider> compB;
     Ref<Slider> compC;
-    Ref<Slider> stores;             // (scene) station stores gauge
-    ObjectHandle selectstart;       // (scene) start-selection panel: in space or on the pad
-    ObjectHandle connectingtodrone; // (scene) notice shown while the game scene loads
-    Ref<Button> connectatstation;   // (scene) start-in-space button; usable while a vehicle is left
-    ObjectHandle life1;             // (scene) vehicle icons
+    Ref<Slider> stores;              // (scene) station stores gauge
+    ObjectHandle selectstart;        // (scene) start-selection panel: in space or on the pad
+    ObjectHandle connectingtodrone;  // (scene) notice shown while the game scene loads
+    Ref<Button> connectatstation;  // (scene) start-in-space button; usable while a vehicle is left
+    ObjectHandle life1;            // (scene) vehicle icons
     ObjectHandle life2;
     ObjectHandle life3;
     ObjectHandle life4;
     ObjectHandle life5;
     ObjectHandle life6;
-    ObjectHandle novehicles;        // (scene) notice that no vehicle is left
-    int mission1 = 0;               // stored mission-one marker; read, not used further
+    ObjectHandle novehicles;            // (scene) notice that no vehicle is left
+    int mission1 = 0;                   // stored mission-one marker; read, not used further
     ObjectHandle fulldescriptionpanel;  // (scene) the game description panel
-    Ref<AudioSource> beep;          // (scene) button sound
-    ObjectHandle fadepanelgo;       // (scene) full-screen cover used for the fades
-    Ref<Image> fadePanel;           // the cover's image, taken from fadepanelgo on start
-    float alpha = 0;                // transparency of the cover: 1 opaque, 0 clear
-    std::string scenetoload;        // scene to load once the fade-out completes
-    bool triggerfade = false;       // true while fading out to load scenetoload
-    ObjectHandle ap;                // (scene) autoplay controls, hidden until revealed
-    int apint = 0;                  // press counter of the reveal
+    Ref<AudioSource> beep;              // (scene) button sound
+    ObjectHandle fadepanelgo;           // (scene) full-screen cover used for the fades
+    Ref<Image> fadePanel;               // the cover's image, taken from fadepanelgo on start
+    float alpha = 0;                    // transparency of the cover: 1 opaque, 0 clear
+    std::string scenetoload;            // scene to load once the fade-out completes
+    bool triggerfade = false;           // true while fading out to load scenetoload
+    ObjectHandle ap;                    // (scene) autoplay controls, hidden until revealed
+    int apint = 0;                      // press counter of the reveal
 
     // Presses of APON up to this many do nothing visible; the next one shows `ap`. A setting.
     static constexpr int kApRevealThreshold = 5;
@@ -102,7 +102,7 @@ public:
     // Stores -3 vehicles used: six vehicles at the next game start.
     void Lives();
 
-private:
+  private:
     // Start button label, vehicle icons, connect button and notice (once, on start).
     void RefreshButtonsAndIcons();
     void Start(int startselector);

@@ -8,7 +8,8 @@ namespace oy {
 void MainMenuStation::OnFrame() {
     if (!centre) {
         if (!reportedMissing_) {
-            DebugLog::Write("MainMenuStation: the scene gives no centre; the station does not turn");
+            DebugLog::Write(
+                "MainMenuStation: the scene gives no centre; the station does not turn");
             reportedMissing_ = true;
         }
         return;

@@ -8,7 +8,7 @@
 namespace oy {
 
 class MainMenuStation : public Script {
-public:
+  public:
     ObjectHandle centre;  // (scene) the object that turns
 
     // Degrees per second about the screen axis (negative: clockwise).
@@ -16,7 +16,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     bool reportedMissing_ = false;
 };
 

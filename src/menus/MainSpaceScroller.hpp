@@ -12,7 +12,7 @@ namespace oy {
 class Sprite;
 
 class MainSpaceScroller : public Script {
-public:
+  public:
     float ymovement = 0;
     float xmovement = 0;
     Vec2 offset;  // the texture offset last set
@@ -26,7 +26,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     Ref<Sprite> sprite_;
     bool reportedMissing_ = false;
 };

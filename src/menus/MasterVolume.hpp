@@ -7,7 +7,7 @@
 namespace oy {
 
 class MasterVolume {
-public:
+  public:
     MasterVolume() = delete;
 
     // Volume used when none was ever stored.

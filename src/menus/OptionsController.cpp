@@ -10,8 +10,7 @@
 
 namespace oy {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void OptionsController::OnStart() {
     if (volumeslider) {
@@ -31,7 +30,9 @@ void OptionsController::OnStart() {
     }
 }
 
-void OptionsController::SaveandExit() { StoreSliders(); }
+void OptionsController::SaveandExit() {
+    StoreSliders();
+}
 
 void OptionsController::ResetDefaultsPage() {
     StoreSliders();
@@ -46,7 +47,9 @@ void OptionsController::ResetDefault() {
     MasterVolume::ApplyStored();
 }
 
-void OptionsController::ScoreButtonTester() { PlayerPrefsManager::SetMasterScore(scorebutton); }
+void OptionsController::ScoreButtonTester() {
+    PlayerPrefsManager::SetMasterScore(scorebutton);
+}
 
 void OptionsController::StoreSliders() {
     if (volumeslider) {
@@ -61,6 +64,5 @@ void OptionsController::StoreSliders() {
     }
     MasterVolume::ApplyStored();
 }
-
 
 }  // namespace oy

@@ -17,7 +17,7 @@ class Slider;
 class TextLabel;
 
 class OptionsController : public Script {
-public:
+  public:
     Ref<Slider> volumeslider;      // (scene) master volume, 0 to 1
     Ref<Slider> difficultyslider;  // (scene) difficulty, 0 to 3
     Ref<TextLabel> score;          // (scene) stored score, in decimal
@@ -35,7 +35,7 @@ public:
     // Stores `scorebutton` as the score; the score text is not refreshed.
     void ScoreButtonTester();
 
-private:
+  private:
     void StoreSliders();
 
     MissingReport missing_{"OptionsController"};

@@ -20,12 +20,24 @@ ServiceState& State() {
 
 }  // namespace
 
-void AppServices::SetTargetFrameRate(int framesPerSecond) { State().frameRate = framesPerSecond; }
-int AppServices::TargetFrameRate() { return State().frameRate; }
-void AppServices::SetKeepScreenAwake(bool awake) { State().keepAwake = awake; }
-bool AppServices::KeepScreenAwake() { return State().keepAwake; }
-void AppServices::Quit() { State().quit = true; }
-bool AppServices::QuitRequested() { return State().quit; }
+void AppServices::SetTargetFrameRate(int framesPerSecond) {
+    State().frameRate = framesPerSecond;
+}
+int AppServices::TargetFrameRate() {
+    return State().frameRate;
+}
+void AppServices::SetKeepScreenAwake(bool awake) {
+    State().keepAwake = awake;
+}
+bool AppServices::KeepScreenAwake() {
+    return State().keepAwake;
+}
+void AppServices::Quit() {
+    State().quit = true;
+}
+bool AppServices::QuitRequested() {
+    return State().quit;
+}
 
 void AppServices::OpenUrl(std::string_view url) {
     if (!(url.starts_with("https://") || url.starts_with("http://"))) {
@@ -39,8 +51,14 @@ void AppServices::OpenUrl(std::string_view url) {
     }
 }
 
-const std::string& AppServices::LastOpenedUrl() { return State().lastUrl; }
-void AppServices::SetUrlOpener(UrlOpener opener) { State().opener = opener; }
-void AppServices::Reset() { State() = ServiceState{}; }
+const std::string& AppServices::LastOpenedUrl() {
+    return State().lastUrl;
+}
+void AppServices::SetUrlOpener(UrlOpener opener) {
+    State().opener = opener;
+}
+void AppServices::Reset() {
+    State() = ServiceState{};
+}
 
 }  // namespace oy

@@ -9,7 +9,7 @@
 namespace oy {
 
 class AppServices {
-public:
+  public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     // Never let the screen sleep while the game runs (true), or let the system decide.

@@ -6,7 +6,7 @@
 namespace oy {
 
 class Clock {
-public:
+  public:
     static constexpr int kFramesPerSecond = 30;
     static constexpr int kPhysicsTicksPerSecond = 50;
     static constexpr float kFrameDelta = 1.0f / kFramesPerSecond;
@@ -27,7 +27,7 @@ public:
     }
     void CountPhysicsTick() { ++physicsTicks_; }
 
-private:
+  private:
     long frames_ = 0;
     long physicsTicks_ = 0;
 };

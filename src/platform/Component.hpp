@@ -9,7 +9,7 @@ class SceneObject;
 class Scene;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -17,7 +17,7 @@ public:
     SceneObject& Owner() const { return *owner_; }
     Scene& OwnerScene() const;
 
-protected:
+  protected:
     Component() = default;
 
     // Just attached to its owner (Owner() is valid from here on).
@@ -28,7 +28,7 @@ protected:
     // The owner is about to be destroyed; the scene is still intact.
     virtual void OnOwnerDestroying() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* owner_ = nullptr;

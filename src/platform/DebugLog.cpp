@@ -26,7 +26,9 @@ void DebugLog::Write(std::string_view line) {
     state.lines.emplace_back(line);
 }
 
-const std::vector<std::string>& DebugLog::Lines() { return State().lines; }
+const std::vector<std::string>& DebugLog::Lines() {
+    return State().lines;
+}
 
 bool DebugLog::Contains(std::string_view text) {
     for (const std::string& line : State().lines) {
@@ -35,8 +37,12 @@ bool DebugLog::Contains(std::string_view text) {
     return false;
 }
 
-void DebugLog::Clear() { State().lines.clear(); }
+void DebugLog::Clear() {
+    State().lines.clear();
+}
 
-void DebugLog::SetEcho(bool echo) { State().echo = echo; }
+void DebugLog::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace oy

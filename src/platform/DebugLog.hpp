@@ -11,7 +11,7 @@
 namespace oy {
 
 class DebugLog {
-public:
+  public:
     // Appends one line (no line feed needed) and echoes it to standard error when enabled.
     static void Write(std::string_view line);
 

@@ -22,7 +22,7 @@ namespace oy {
 class Script;
 
 class DelayedCalls {
-public:
+  public:
     DelayedCalls() { entries_.reserve(64); }
 
     // Member operations of the script's own class (or a base), stored without allocating.
@@ -37,7 +37,7 @@ public:
     // Runs every call due at `now` that was scheduled before this run began.
     void RunDue(double now);
 
-private:
+  private:
     static constexpr std::size_t kNameLength = 39;
     using Storage = std::array<unsigned char, 2 * sizeof(void*)>;
     using Thunk = void (*)(Script&, const Storage&);
@@ -61,8 +61,7 @@ private:
 };
 
 template <class T>
-void DelayedCalls::Schedule(T& script, std::string_view name, double due,
-                            void (T::*operation)()) {
+void DelayedCalls::Schedule(T& script, std::string_view name, double due, void (T::*operation)()) {
     using Operation = void (T::*)();
     static_assert(sizeof(Operation) <= sizeof(Storage), "member pointer too large");
     Entry entry;

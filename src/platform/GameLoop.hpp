@@ -20,7 +20,7 @@ namespace oy {
 class GameLoop;
 
 class FrameListener {
-public:
+  public:
     virtual ~FrameListener() = default;
     virtual void BeforeFrame(GameLoop& /*loop*/) {}
     // Every listener's BeforeFrame has run: the frame's input is complete.
@@ -29,7 +29,7 @@ public:
 };
 
 class GameLoop {
-public:
+  public:
     explicit GameLoop(SceneDirector& director) : director_(director) {}
 
     void RunFrame();
@@ -41,7 +41,7 @@ public:
 
     SceneDirector& Director() { return director_; }
 
-private:
+  private:
     SceneDirector& director_;
     std::vector<FrameListener*> listeners_;
     long frames_ = 0;

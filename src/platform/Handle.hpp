@@ -14,7 +14,7 @@ namespace oy {
 class SceneObject;
 
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
 
     // The object, or nullptr once it is destroyed (or for a default-made handle).
@@ -29,7 +29,7 @@ public:
 
     bool operator==(const ObjectHandle&) const = default;
 
-private:
+  private:
     friend class ObjectRegistry;
     ObjectHandle(std::uint32_t index, std::uint32_t generation)
         : index_(index), generation_(generation) {}
@@ -41,7 +41,7 @@ private:
 // A handle to a script (or any component) on a scene object: empty once the object is gone.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* component);  // NOLINT(google-explicit-constructor): a found script converts freely
 
@@ -55,7 +55,7 @@ public:
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
-private:
+  private:
     ObjectHandle owner_;
     T* pointer_ = nullptr;
 };
@@ -63,7 +63,7 @@ private:
 // The process-wide table behind the handles. Slots are reused with a new generation, so an old
 // handle to a reused slot stays empty.
 class ObjectRegistry {
-public:
+  public:
     static ObjectHandle Add(SceneObject* object);
     static void Remove(ObjectHandle handle);
     static SceneObject* Resolve(ObjectHandle handle) {
@@ -74,7 +74,7 @@ public:
     }
     static std::size_t LiveCount();
 
-private:
+  private:
     struct Slot {
         SceneObject* object = nullptr;
         std::uint32_t generation = 1;
@@ -83,6 +83,8 @@ private:
     static std::vector<std::uint32_t>& FreeSlots();
 };
 
-inline SceneObject* ObjectHandle::Get() const { return ObjectRegistry::Resolve(*this); }
+inline SceneObject* ObjectHandle::Get() const {
+    return ObjectRegistry::Resolve(*this);
+}
 
 }  // namespace oy

@@ -11,7 +11,8 @@ namespace oy {
 void InputRecorder::BeforeFrame(GameLoop& loop) {
     now_ = loop.RunTime();
     // A new scene has new controls: listen to them from its first frame on.
-    if (Scene* scene = loop.Director().Active(); scene && loop.Director().LoadCount() != watchedLoad_) {
+    if (Scene* scene = loop.Director().Active();
+        scene && loop.Director().LoadCount() != watchedLoad_) {
         watchedLoad_ = loop.Director().LoadCount();
         Watch(*scene);
     }

@@ -21,7 +21,7 @@
 namespace oy {
 
 class InputRecorder : public FrameListener {
-public:
+  public:
     // Register before every other listener, so the input of the frame is between its two steps.
     void BeforeFrame(GameLoop& loop) override;
     void AfterInput(GameLoop& loop) override;
@@ -30,7 +30,7 @@ public:
     // Writes the script; false (with a debug-log line) when the file cannot be written.
     bool Write(const std::string& file) const;
 
-private:
+  private:
     void Watch(Scene& scene);
     void Record(InputAction action, std::string target, float value = 0);
 

@@ -6,8 +6,8 @@ namespace oy {
 namespace {
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
-constexpr std::array<std::string_view, kKeys> kNames = {"W", "X", "A", "D", "Q",
-                                                       "E", "S", "Escape", "F11"};
+constexpr std::array<std::string_view, kKeys> kNames = {"W", "X", "A",      "D",  "Q",
+                                                        "E", "S", "Escape", "F11"};
 
 std::array<bool, kKeys>& Held() {
     static std::array<bool, kKeys> held{};
@@ -16,11 +16,17 @@ std::array<bool, kKeys>& Held() {
 
 }  // namespace
 
-bool Keyboard::IsHeld(Key key) { return Held()[static_cast<std::size_t>(key)]; }
+bool Keyboard::IsHeld(Key key) {
+    return Held()[static_cast<std::size_t>(key)];
+}
 
-void Keyboard::SetHeld(Key key, bool held) { Held()[static_cast<std::size_t>(key)] = held; }
+void Keyboard::SetHeld(Key key, bool held) {
+    Held()[static_cast<std::size_t>(key)] = held;
+}
 
-void Keyboard::ReleaseAll() { Held().fill(false); }
+void Keyboard::ReleaseAll() {
+    Held().fill(false);
+}
 
 std::optional<Key> Keyboard::FromName(std::string_view name) {
     for (std::size_t i = 0; i < kKeys; ++i) {
@@ -31,6 +37,8 @@ std::optional<Key> Keyboard::FromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view Keyboard::Name(Key key) { return kNames[static_cast<std::size_t>(key)]; }
+std::string_view Keyboard::Name(Key key) {
+    return kNames[static_cast<std::size_t>(key)];
+}
 
 }  // namespace oy

@@ -10,7 +10,7 @@ namespace oy {
 enum class Key { W, X, A, D, Q, E, S, Escape, F11, Count };
 
 class Keyboard {
-public:
+  public:
     static bool IsHeld(Key key);
     static void SetHeld(Key key, bool held);
     static void ReleaseAll();

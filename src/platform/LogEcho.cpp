@@ -7,8 +7,12 @@ namespace {
 bool g_enabled = false;
 }  // namespace
 
-void LogEcho::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool LogEcho::Enabled() { return g_enabled; }
+void LogEcho::SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool LogEcho::Enabled() {
+    return g_enabled;
+}
 
 void LogEcho::Line(std::string_view text) {
     if (!g_enabled) return;

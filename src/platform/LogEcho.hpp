@@ -7,7 +7,7 @@
 namespace oy {
 
 class LogEcho {
-public:
+  public:
     static void SetEnabled(bool enabled);
     static bool Enabled();
     // Prints the line when enabled, as one line of standard output.

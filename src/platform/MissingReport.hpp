@@ -10,15 +10,16 @@
 namespace oy {
 
 class MissingReport {
-public:
+  public:
     // `owner` names the script in the lines ("DashBoardScript").
     explicit MissingReport(std::string_view owner) : owner_(owner) {}
 
-    // "<owner>: no <what> in this scene; the steps that need it are skipped", the first time for each name.
+    // "<owner>: no <what> in this scene; the steps that need it are skipped", the first time for
+    // each name.
     void Report(std::string_view what);
     bool WasReported(std::string_view what) const;
 
-private:
+  private:
     std::string owner_;
     std::vector<std::string> reported_;
 };

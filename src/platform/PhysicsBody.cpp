@@ -11,9 +11,12 @@ namespace {
 
 b2BodyType NativeType(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -26,7 +29,9 @@ PhysicsBody::~PhysicsBody() {
     if (body_) World().RemoveBody(*this);
 }
 
-PhysicsWorld& PhysicsBody::World() const { return OwnerScene().Physics(); }
+PhysicsWorld& PhysicsBody::World() const {
+    return OwnerScene().Physics();
+}
 
 void PhysicsBody::OnAttached() {
     b2BodyDef def;
@@ -59,9 +64,13 @@ Vec2 PhysicsBody::Velocity() const {
     return {v.x, v.y};
 }
 
-void PhysicsBody::SetVelocity(Vec2 velocity) { body_->SetLinearVelocity({velocity.x, velocity.y}); }
+void PhysicsBody::SetVelocity(Vec2 velocity) {
+    body_->SetLinearVelocity({velocity.x, velocity.y});
+}
 
-float PhysicsBody::AngularVelocity() const { return body_->GetAngularVelocity() * kRadToDeg; }
+float PhysicsBody::AngularVelocity() const {
+    return body_->GetAngularVelocity() * kRadToDeg;
+}
 
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
     body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
@@ -113,16 +122,22 @@ void PhysicsBody::SetFixedRotation(bool fixed) {
     ApplyMass();
 }
 
-void PhysicsBody::AddForce(Vec2 force) { body_->ApplyForceToCenter({force.x, force.y}, true); }
+void PhysicsBody::AddForce(Vec2 force) {
+    body_->ApplyForceToCenter({force.x, force.y}, true);
+}
 
 void PhysicsBody::AddForceAlongOwnAxes(Vec2 force) {
     TakeHandMove();
     body_->ApplyForceToCenter(body_->GetWorldVector({force.x, force.y}), true);
 }
 
-void PhysicsBody::AddTorque(float torque) { body_->ApplyTorque(torque, true); }
+void PhysicsBody::AddTorque(float torque) {
+    body_->ApplyTorque(torque, true);
+}
 
-bool PhysicsBody::MovedByHand() const { return Owner().transform.Version() != syncedVersion_; }
+bool PhysicsBody::MovedByHand() const {
+    return Owner().transform.Version() != syncedVersion_;
+}
 
 void PhysicsBody::TakeHandMove() {
     const Transform& transform = Owner().transform;

@@ -22,7 +22,7 @@ class PhysicsWorld;
 enum class BodyType { Static, Kinematic, Dynamic };
 
 class PhysicsBody : public Component {
-public:
+  public:
     explicit PhysicsBody(BodyType type = BodyType::Dynamic);
     ~PhysicsBody() override;
 
@@ -60,10 +60,10 @@ public:
 
     b2Body* Native() const { return body_; }
 
-protected:
+  protected:
     void OnAttached() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld& World() const;
     void ApplyMass();
@@ -78,9 +78,9 @@ private:
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1;
     bool fixedRotation_ = false;
-    b2Body* body_ = nullptr;            // made by the world when the body is attached
-    unsigned long syncedVersion_ = 0;   // the transform version last given to Box2D
-    bool massDirty_ = true;             // its shapes changed: scale the inertia to the mass again
+    b2Body* body_ = nullptr;           // made by the world when the body is attached
+    unsigned long syncedVersion_ = 0;  // the transform version last given to Box2D
+    bool massDirty_ = true;            // its shapes changed: scale the inertia to the mass again
 };
 
 }  // namespace oy

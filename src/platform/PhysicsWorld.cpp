@@ -1,7 +1,7 @@
 #include "platform/PhysicsWorld.hpp"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/PhysicsBody.hpp"
@@ -67,7 +67,9 @@ Vec2 PhysicsWorld::Gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    world_->SetGravity({gravity.x, gravity.y});
+}
 
 void PhysicsWorld::AddBody(PhysicsBody& body) {
     bodies_.push_back(&body);
@@ -129,9 +131,8 @@ void PhysicsWorld::BuildFixture(Shape& shape, b2Body* target, Vec3 relative, Vec
     // The offset is a point in the object's own space: a mirrored object mirrors it, as it
     // mirrors its children. Sizes take the scale's magnitude.
     const Vec2 s{std::fabs(scale.x), std::fabs(scale.y)};
-    const Vec2 center =
-        Vec2{relative.x, relative.y} +
-        Rotate({shape.offset_.x * scale.x, shape.offset_.y * scale.y}, relative.z);
+    const Vec2 center = Vec2{relative.x, relative.y} +
+                        Rotate({shape.offset_.x * scale.x, shape.offset_.y * scale.y}, relative.z);
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
@@ -274,8 +275,7 @@ void PhysicsWorld::CollectPairs() {
         current_.push_back(MakePair(ShapeOf(a), ShapeOf(b)));
     }
     for (Shape* shape : shapes_) {
-        if (shape->trigger_ && shape->fixture_ &&
-            shape->nativeBody_->GetType() != b2_dynamicBody) {
+        if (shape->trigger_ && shape->fixture_ && shape->nativeBody_->GetType() != b2_dynamicBody) {
             QueryStillTrigger(*shape);
         }
     }

@@ -25,7 +25,7 @@ class PhysicsBody;
 class Shape;
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr Vec2 kDefaultGravity{0, -9.81f};
 
     PhysicsWorld();
@@ -45,7 +45,7 @@ public:
 
     b2World& Native() { return *world_; }
 
-private:
+  private:
     friend class PhysicsBody;
     friend class Shape;
 

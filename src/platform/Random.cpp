@@ -23,7 +23,9 @@ float Random::Unit(std::mt19937& generator) {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Unit(Generator()); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Unit(Generator());
+}
 
 float Random::EffectRange(float min, float max) {
     return min + (max - min) * Unit(EffectGenerator());
@@ -31,7 +33,8 @@ float Random::EffectRange(float min, float max) {
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     const std::uint64_t draw = (static_cast<std::uint64_t>(Generator()()) * span) >> 32;
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw));
 }

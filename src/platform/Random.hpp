@@ -10,7 +10,7 @@
 namespace oy {
 
 class Random {
-public:
+  public:
     // Seeds both streams.
     static void Seed(std::uint32_t seed);
 
@@ -22,7 +22,7 @@ public:
     // A float in [min, max] from the effects' stream (particles and other looks only).
     static float EffectRange(float min, float max);
 
-private:
+  private:
     static std::mt19937& Generator();
     static std::mt19937& EffectGenerator();
     static float Unit(std::mt19937& generator);

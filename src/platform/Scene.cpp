@@ -97,7 +97,9 @@ void Scene::ActivityChanged(Script& script, bool active) {
     }
 }
 
-void Scene::Start() { RunStarts(); }
+void Scene::Start() {
+    RunStarts();
+}
 
 void Scene::RunStarts() {
     // A start step may create objects whose scripts queue their own start: run those too.

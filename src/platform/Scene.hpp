@@ -28,7 +28,7 @@ class SceneDirector;
 class Script;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name, SceneDirector* director = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -46,7 +46,7 @@ public:
     // Groups the creation of several objects so their scripts' creation steps run together once
     // the outermost build ends (scene builders and templates use it).
     class Build {
-    public:
+      public:
         explicit Build(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
         ~Build() {
             if (--scene_.buildDepth_ == 0) scene_.CompleteBuild();
@@ -54,7 +54,7 @@ public:
         Build(const Build&) = delete;
         Build& operator=(const Build&) = delete;
 
-    private:
+      private:
         Scene& scene_;
     };
 
@@ -89,7 +89,7 @@ public:
     void FrameTick();
     void FlushDestroyed();
 
-private:
+  private:
     friend class SceneObject;
     void ScriptAttached(Script& script);
     void ActivityChanged(Script& script, bool active);
@@ -107,7 +107,7 @@ private:
     DelayedCalls calls_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the objects, whose bodies it holds
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Script*> scripts_;          // every script, in creation order
+    std::vector<Script*> scripts_;           // every script, in creation order
     std::vector<Script*> awaitingCreation_;  // attached during a build
     std::vector<Script*> awaitingStart_;
     std::vector<ObjectHandle> destroyQueue_;

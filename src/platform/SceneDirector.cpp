@@ -24,7 +24,9 @@ const SceneDirector::Entry* SceneDirector::FindEntry(std::string_view name) cons
     return nullptr;
 }
 
-bool SceneDirector::Has(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool SceneDirector::Has(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 std::vector<std::string> SceneDirector::Names() const {
     std::vector<std::string> names;

@@ -18,7 +18,7 @@ namespace oy {
 using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneDirector {
-public:
+  public:
     SceneDirector() = default;
     ~SceneDirector();
     SceneDirector(const SceneDirector&) = delete;
@@ -43,7 +43,7 @@ public:
     // How many scenes were loaded so far (a reload counts).
     int LoadCount() const { return loads_; }
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

@@ -23,7 +23,7 @@ class Scene;
 class Script;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -64,7 +64,7 @@ public:
     T* GetInParents() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
@@ -121,6 +121,8 @@ Ref<T>::Ref(T* component) : pointer_(component) {
     if (component) owner_ = component->Owner().Handle();
 }
 
-inline Scene& Component::OwnerScene() const { return owner_->GetScene(); }
+inline Scene& Component::OwnerScene() const {
+    return owner_->GetScene();
+}
 
 }  // namespace oy

@@ -9,7 +9,8 @@ void Script::LoadScene(std::string_view name) const {
     if (SceneDirector* director = GetScene().Director()) {
         director->Load(name);
     } else {
-        DebugLog::Write("scene \"" + std::string(name) + "\" not loaded: this scene has no director");
+        DebugLog::Write("scene \"" + std::string(name) +
+                        "\" not loaded: this scene has no director");
     }
 }
 

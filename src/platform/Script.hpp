@@ -26,7 +26,7 @@
 namespace oy {
 
 class Script : public Component {
-public:
+  public:
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
@@ -39,7 +39,7 @@ public:
     bool IsCreated() const { return created_; }
     bool IsStarted() const { return started_; }
 
-protected:
+  protected:
     Script() = default;
 
     // This script's object and scene.
@@ -81,7 +81,7 @@ protected:
         return GetScene().FindByPath(nameOrPath);
     }
 
-private:
+  private:
     friend class Scene;
     bool created_ = false;
     bool started_ = false;

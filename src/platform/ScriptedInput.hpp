@@ -14,7 +14,7 @@
 namespace oy {
 
 class ScriptedInput : public FrameListener {
-public:
+  public:
     using Handler = std::function<bool(const InputEvent& event)>;  // true: handled
 
     explicit ScriptedInput(std::vector<InputEvent> events);
@@ -27,7 +27,7 @@ public:
     void BeforeFrame(GameLoop& loop) override;
     bool Finished() const { return player_.Finished(); }
 
-private:
+  private:
     void Apply(const InputEvent& event);
 
     InputScriptPlayer player_;

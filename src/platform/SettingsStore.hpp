@@ -25,7 +25,7 @@
 namespace oy {
 
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     // An in-memory store that never touches the disk (tests, and a folder that cannot be used).
@@ -64,7 +64,7 @@ public:
     // settings.json in SDL's per-user data folder for this game.
     static std::filesystem::path DefaultFile();
 
-private:
+  private:
     void Set(std::string_view key, Value value);
     void Open();
     void ReportOnce(unsigned kind, const std::string& line);

@@ -16,14 +16,18 @@ Shape::~Shape() {
     if (attached_) World().RemoveShape(*this);
 }
 
-PhysicsWorld& Shape::World() const { return OwnerScene().Physics(); }
+PhysicsWorld& Shape::World() const {
+    return OwnerScene().Physics();
+}
 
 void Shape::OnAttached() {
     attached_ = true;
     World().AddShape(*this);
 }
 
-void Shape::OnOwnerDestroying() { World().ShapeDestroying(*this); }
+void Shape::OnOwnerDestroying() {
+    World().ShapeDestroying(*this);
+}
 
 void Shape::SetSize(Vec2 size) {
     size_ = size;
@@ -45,6 +49,8 @@ void Shape::SetBounciness(float bounciness) {
     rebuild_ = true;
 }
 
-void Shape::SetEnabled(bool enabled) { enabled_ = enabled; }
+void Shape::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 }  // namespace oy

@@ -29,7 +29,7 @@ class PhysicsWorld;
 enum class ShapeKind { Box, Circle };
 
 class Shape : public Component {
-public:
+  public:
     ~Shape() override;
 
     ShapeKind Kind() const { return kind_; }
@@ -51,12 +51,12 @@ public:
     PhysicsBody* Body() const { return body_; }
     std::uint32_t Id() const { return id_; }
 
-protected:
+  protected:
     Shape(ShapeKind kind, Vec2 size, Vec2 offset, bool trigger);
     void OnAttached() override;
     void OnOwnerDestroying() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld& World() const;
 
@@ -72,9 +72,9 @@ private:
     // Kept by the world: the fixture, the Box2D body it hangs on, and what it was built from.
     b2Fixture* fixture_ = nullptr;
     b2Body* nativeBody_ = nullptr;
-    b2Body* stillBody_ = nullptr;       // own static body while no PhysicsBody is above
-    unsigned long syncedVersion_ = 0;   // for the still body: the transform version in Box2D
-    unsigned long seenHierarchy_ = 0;   // Transform::HierarchyVersion() when body_ was looked up
+    b2Body* stillBody_ = nullptr;      // own static body while no PhysicsBody is above
+    unsigned long syncedVersion_ = 0;  // for the still body: the transform version in Box2D
+    unsigned long seenHierarchy_ = 0;  // Transform::HierarchyVersion() when body_ was looked up
     PhysicsBody* body_ = nullptr;
     Vec3 builtRelative_;  // pose relative to the body's object (x, y, angle)
     Vec3 builtScale_;
@@ -84,13 +84,13 @@ private:
 
 // A shape that reports contacts and lets everything pass.
 class TriggerShape : public Shape {
-public:
+  public:
     TriggerShape(ShapeKind kind, Vec2 size, Vec2 offset = {}) : Shape(kind, size, offset, true) {}
 };
 
 // A shape that bodies collide with.
 class SolidShape : public Shape {
-public:
+  public:
     SolidShape(ShapeKind kind, Vec2 size, Vec2 offset = {}) : Shape(kind, size, offset, false) {}
 };
 

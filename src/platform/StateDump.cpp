@@ -19,9 +19,15 @@ std::map<std::string, StateDump::SectionWriter>& Sections() {
 
 }  // namespace
 
-void StateWriter::Int(std::string_view name, std::int64_t value) { section_[std::string(name)] = value; }
-void StateWriter::Float(std::string_view name, double value) { section_[std::string(name)] = value; }
-void StateWriter::Bool(std::string_view name, bool value) { section_[std::string(name)] = value; }
+void StateWriter::Int(std::string_view name, std::int64_t value) {
+    section_[std::string(name)] = value;
+}
+void StateWriter::Float(std::string_view name, double value) {
+    section_[std::string(name)] = value;
+}
+void StateWriter::Bool(std::string_view name, bool value) {
+    section_[std::string(name)] = value;
+}
 void StateWriter::String(std::string_view name, std::string_view value) {
     section_[std::string(name)] = std::string(value);
 }

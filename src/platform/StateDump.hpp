@@ -20,7 +20,7 @@ class SceneDirector;
 
 // Adds named values to one section of the dump.
 class StateWriter {
-public:
+  public:
     explicit StateWriter(nlohmann::json& section) : section_(section) {}
     void Int(std::string_view name, std::int64_t value);
     void Float(std::string_view name, double value);
@@ -28,12 +28,12 @@ public:
     void String(std::string_view name, std::string_view value);
     void Vector(std::string_view name, Vec3 value);
 
-private:
+  private:
     nlohmann::json& section_;
 };
 
 class StateDump {
-public:
+  public:
     using SectionWriter = std::function<void(StateWriter&)>;
 
     // A section named after the class it describes ("StaticsnVariables"); a later registration

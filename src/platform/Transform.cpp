@@ -11,7 +11,9 @@ unsigned long g_poseCounter = 0;
 unsigned long g_hierarchyCounter = 0;
 }  // namespace
 
-unsigned long Transform::HierarchyVersion() { return g_hierarchyCounter; }
+unsigned long Transform::HierarchyVersion() {
+    return g_hierarchyCounter;
+}
 
 const Transform::WorldPose& Transform::World() const {
     if (!dirty_) return world_;

@@ -19,7 +19,7 @@ class SceneObject;
 enum class Space { World, Self };
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -69,7 +69,7 @@ public:
     // Counts every change of any object's parent, anywhere.
     static unsigned long HierarchyVersion();
 
-private:
+  private:
     struct WorldPose {
         Vec3 position;
         Vec3 euler;

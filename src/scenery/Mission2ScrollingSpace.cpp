@@ -28,8 +28,8 @@ void Mission2ScrollingSpace::OnFrame() {
     xmovement = StaticsnVariables::cmdmodx / Backdrop::kUnitsPerMovement;
     ymovement = StaticsnVariables::cmdmody / Backdrop::kUnitsPerMovement;
     offset = {Backdrop::kOffsetPerMovement * xmovement, Backdrop::kOffsetPerMovement * ymovement};
-    Backdrop::ApplyBackdrop(OwnTransform(), *sprite_,
-                            Backdrop::ScaleAt(blackboard->nearfar, x, y), offset);
+    Backdrop::ApplyBackdrop(OwnTransform(), *sprite_, Backdrop::ScaleAt(blackboard->nearfar, x, y),
+                            offset);
 }
 
 }  // namespace oy

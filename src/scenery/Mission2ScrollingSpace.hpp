@@ -12,7 +12,7 @@ class Sprite;
 class StaticsnVariables;
 
 class Mission2ScrollingSpace : public Script {
-public:
+  public:
     float ymovement = 0;
     float xmovement = 0;
     Vec2 offset;  // the texture offset last set
@@ -23,7 +23,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     Ref<Sprite> sprite_;
     bool reportedMissing_ = false;
 };

@@ -14,7 +14,7 @@ class Sprite;
 class StaticsnVariables;
 
 class StandardScrollingTexture : public Script {
-public:
+  public:
     float ymovement = 0;
     float xmovement = 0;
     Vec2 offset;  // the texture offset last set
@@ -37,7 +37,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     Ref<Sprite> sprite_;
     bool reportedMissing_ = false;
 };

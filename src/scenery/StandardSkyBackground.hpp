@@ -10,7 +10,7 @@ namespace oy {
 class Sprite;
 
 class StandardSkyBackground : public Script {
-public:
+  public:
     Ref<Sprite> coloralpha;    // the sky sprite (taken from its own object at start when not given)
     float alpha = 1;           // the sky's current alpha
     ObjectHandle cameramain1;  // scene-supplied: the main camera object
@@ -25,7 +25,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+  private:
     bool reportedMissing_ = false;
 };
 

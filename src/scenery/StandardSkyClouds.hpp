@@ -12,25 +12,25 @@
 namespace oy {
 
 class StandardSkyClouds : public Script {
-public:
+  public:
     Template clouds;           // scene-supplied: the cloud
     ObjectHandle cameramain1;  // scene-supplied: the main camera object
     float camera1x = 0;
     float camera1y = 0;
-    float camera1xdiff = 0;    // movement since the last spawn
+    float camera1xdiff = 0;  // movement since the last spawn
     float camera1ydiff = 0;
-    float camera1xstart = 0;   // camera position at scene start
+    float camera1xstart = 0;  // camera position at scene start
     float camera1ystart = 0;
     float camera1ysnapshot = 0;  // camera position at the last spawn
     float camera1xsnapshot = 0;
-    float max = 800;           // clouds only up to this height
-    float min = 150;           // and above this one
-    int counter = 0;           // frames to the next check
+    float max = 800;  // clouds only up to this height
+    float min = 150;  // and above this one
+    int counter = 0;  // frames to the next check
 
     static constexpr float kMoveNeeded = 60;
-    static constexpr float kAboveX = 30;   // a cloud ahead of a climb or descent
+    static constexpr float kAboveX = 30;  // a cloud ahead of a climb or descent
     static constexpr float kAboveY = 70;
-    static constexpr float kSideX = 120;   // a cloud ahead of a sideways flight
+    static constexpr float kSideX = 120;  // a cloud ahead of a sideways flight
     static constexpr float kSideLimitX = 1800;
     static constexpr int kFirstCheck = 90;
     static constexpr int kCheckEvery = 30;
@@ -38,7 +38,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+  private:
     void SpawnCheck();
     void Spawn(float x, float y);
     void TakeSnapshot();

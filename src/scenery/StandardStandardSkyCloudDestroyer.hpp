@@ -10,7 +10,7 @@ namespace oy {
 class StaticsnVariables;
 
 class StandardStandardSkyCloudDestroyer : public Script {
-public:
+  public:
     float xdistance = 0;  // the cloud's own position at its start
     float ydistance = 0;
     Ref<StaticsnVariables> staticsnvariables;
@@ -22,7 +22,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-private:
+  private:
     bool reportedMissing_ = false;
 };
 

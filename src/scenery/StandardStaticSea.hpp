@@ -12,7 +12,7 @@ namespace oy {
 class Sprite;
 
 class StandardStaticSea : public Script {
-public:
+  public:
     Vec2 offset;  // the texture offset last set
 
     static constexpr float kSecondsPerArt = 50;
@@ -20,7 +20,7 @@ public:
 
     void OnPhysics() override;
 
-private:
+  private:
     Ref<Sprite> sprite_;
     bool reportedMissing_ = false;
 };

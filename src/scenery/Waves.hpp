@@ -8,11 +8,11 @@
 namespace oy {
 
 class Waves : public Script {
-public:
-    ObjectHandle waves;          // scene-supplied: the wave strip
+  public:
+    ObjectHandle waves;  // scene-supplied: the wave strip
     float movementspeed = 0.01f;
-    int int1 = 0;                // 1 while sinking
-    int int2 = 0;                // 1 while moving left
+    int int1 = 0;  // 1 while sinking
+    int int2 = 0;  // 1 while moving left
 
     static constexpr float kLowY = -11.72f;
     static constexpr float kHighY = -10.72f;
@@ -21,7 +21,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     bool reportedMissing_ = false;
 };
 

@@ -1,8 +1,8 @@
 #include "scenes/GameScene.hpp"
 
+#include "dashboard/DashBoardScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "dashboard/DashBoardScript.hpp"
 #include "scenes/GameDashboardLayout.hpp"
 #include "scenes/GameLaunchPanel.hpp"
 #include "scenes/GameLaunchSite.hpp"

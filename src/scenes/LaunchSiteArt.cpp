@@ -272,8 +272,7 @@ ArtRef LaunchSiteArt::ServiceTower() {
                       {{std::min(outer, inner), height + 0.05f}, kTowerLit}});
         art->Line({s * (half - leg * 0.5f), 0.1f}, {s * (half - leg * 0.5f), height}, 0.035f,
                   Shade(kTowerRed, 0.85f));
-        art->Rect({s * half, 0}, {s * (half - leg - 0.08f), 0.32f}, kConcreteTop,
-                  kConcreteFace);
+        art->Rect({s * half, 0}, {s * (half - leg - 0.08f), 0.32f}, kConcreteTop, kConcreteFace);
     }
     // Floodlights aimed at the rocket.
     for (int i : {4, 10}) {

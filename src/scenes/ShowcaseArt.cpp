@@ -209,8 +209,8 @@ ArtRef ShowcaseArt::Land(float eastExtension) {
                   {21.0f + e, -6}},
                  sand);
     // The land's body: soil fading darker downwards under a grass cap.
-    const std::vector<Vec2> top = {{-16.5f, apron - 1.25f}, {-15.0f, apron - 0.5f},
-                                   {-13.8f, apron - 0.25f}, {15.8f + e, apron - 0.25f},
+    const std::vector<Vec2> top = {{-16.5f, apron - 1.25f},   {-15.0f, apron - 0.5f},
+                                   {-13.8f, apron - 0.25f},   {15.8f + e, apron - 0.25f},
                                    {17.2f + e, apron - 0.6f}, {18.6f + e, apron - 1.35f}};
     Band(*art, top, -6, soilTop, soilBottom);
     std::vector<ArtVertex> cap;

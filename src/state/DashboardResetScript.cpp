@@ -1,7 +1,7 @@
 #include "state/DashboardResetScript.hpp"
 
-#include "state/ProgressEraser.hpp"
 #include "state/PlayerPrefsManager.hpp"
+#include "state/ProgressEraser.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {

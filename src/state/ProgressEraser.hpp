@@ -10,7 +10,7 @@
 namespace oy {
 
 class ProgressEraser {
-public:
+  public:
     static void EraseAll(std::int32_t missionOne);
 };
 

@@ -99,10 +99,10 @@ TEST(Application, ScreenshotsAreWrittenAtTheirTimesAndSize) {
     TempFolder folder;
     const std::string script = folder / "input.txt";
     WriteFile(script, "0.5 screenshot " + (folder / "scripted.png") + "\n");
-    const test::ProgramRun run = RunProgram(
-        kProgram, {"--headless", "--seconds", "1", "--store", folder / "s.json", "--size",
-                   "640x360", "--screenshot", "0:" + (folder / "first.png"), "--screenshot",
-                   "0.9:" + (folder / "late.png"), "--script", script});
+    const test::ProgramRun run =
+        RunProgram(kProgram, {"--headless", "--seconds", "1", "--store", folder / "s.json",
+                              "--size", "640x360", "--screenshot", "0:" + (folder / "first.png"),
+                              "--screenshot", "0.9:" + (folder / "late.png"), "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* name : {"first.png", "late.png", "scripted.png"}) {
         EXPECT_EQ(PngSize(folder / name), (std::pair<int, int>{640, 360})) << name;
@@ -129,9 +129,8 @@ TEST(Application, ScriptedKeysAreAppliedAndUnansweredEventsReported) {
     TempFolder folder;
     const std::string script = folder / "input.txt";
     WriteFile(script, "0.5 key W down\n1.0 click Canvas/Nothing Here\n");
-    const test::ProgramRun run =
-        RunProgram(kProgram, {"--headless", "--seconds", "2", "--store", folder / "s.json",
-                              "--script", script});
+    const test::ProgramRun run = RunProgram(kProgram, {"--headless", "--seconds", "2", "--store",
+                                                       folder / "s.json", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("input script line 2"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("input script line 1"), std::string::npos) << "keys are answered";

@@ -166,8 +166,8 @@ TEST(CommandLine, BadCommandLinesGiveOneLineNamingTheProblem) {
 
 TEST(CommandLine, EqualsFormGivesTheSameOptionsAsSeparateValue) {
     const std::vector<std::pair<std::string, std::string>> valued = {
-        {"--scene", "Training"},    {"--seconds", "0.25"},      {"--store", "/tmp/a b.json"},
-        {"--script", "inputs.txt"}, {"--dump-state", "s.json"}, {"--seed", "123"},
+        {"--scene", "Training"},     {"--seconds", "0.25"},      {"--store", "/tmp/a b.json"},
+        {"--script", "inputs.txt"},  {"--dump-state", "s.json"}, {"--seed", "123"},
         {"--screenshot", "3:a.png"}, {"--size", "800x600"},      {"--record", "r.txt"},
     };
     for (const auto& [option, value] : valued) {
@@ -195,8 +195,9 @@ TEST(CommandLine, UsageListsEveryAcceptedOptionAndNoOther) {
         }
     }
     const std::set<std::string> expected = {
-        "--headless", "--scene", "--seconds",    "--store",      "--log",  "--script", "--record",
-        "--screenshot", "--size", "--list-controls", "--dump-state", "--seed", "--help", "-h"};
+        "--headless",   "--scene",  "--seconds",    "--store", "--log",
+        "--script",     "--record", "--screenshot", "--size",  "--list-controls",
+        "--dump-state", "--seed",   "--help",       "-h"};
     EXPECT_EQ(listed, expected) << usage;
     for (const std::string& option : listed) {
         const CommandLineResult result = ParseCommandLine({option});

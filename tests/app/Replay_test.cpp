@@ -43,10 +43,12 @@ TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
     const std::string recording = folder / "recorded.txt";
     auto run = [&](const std::string& input, const std::string& dump,
                    const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"--headless", "--scene",  "Showcase", "--seconds",
-                                         "2",          "--seed",   "11",       "--store",
-                                         folder / (dump + ".settings.json"), "--script", input,
-                                         "--dump-state", folder / dump};
+        std::vector<std::string> args = {
+            "--headless", "--scene", "Showcase",
+            "--seconds",  "2",       "--seed",
+            "11",         "--store", folder / (dump + ".settings.json"),
+            "--script",   input,     "--dump-state",
+            folder / dump};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunProgram(kProgram, args);
     };
@@ -55,9 +57,9 @@ TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
     const std::vector<std::string> recorded = Lines(recording);
     // Clicks record as a press and a release; keys and the slider as they were set.
     const std::vector<std::string> expected = {
-        "0.2 press Canvas/Demo/ClickMe",  "0.2 release Canvas/Demo/ClickMe",
-        "0.5 press Canvas/Thrusters/Up",  "0.9 release Canvas/Thrusters/Up",
-        "1 slider Canvas/Throttle 0.75",  "1.2 key W down",
+        "0.2 press Canvas/Demo/ClickMe",   "0.2 release Canvas/Demo/ClickMe",
+        "0.5 press Canvas/Thrusters/Up",   "0.9 release Canvas/Thrusters/Up",
+        "1 slider Canvas/Throttle 0.75",   "1.2 key W down",
         "1.4 press Canvas/Thrusters/Left", "1.6 press Canvas/Demo/ClickMe",
         "1.6 release Canvas/Demo/ClickMe", "1.7 key W up"};
     ASSERT_EQ(recorded.size(), expected.size()) << first.err;
@@ -82,10 +84,10 @@ TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
 TEST(Replay, TheSameSeedAndInputsGiveTheSameState) {
     TempFolder folder;
     auto dump = [&](const std::string& name, const std::string& seed) {
-        const test::ProgramRun run = RunProgram(
-            kProgram, {"--headless", "--scene", "Showcase", "--seconds", "3", "--seed", seed,
-                       "--store", folder / (name + ".settings.json"), "--dump-state",
-                       folder / name});
+        const test::ProgramRun run =
+            RunProgram(kProgram, {"--headless", "--scene", "Showcase", "--seconds", "3", "--seed",
+                                  seed, "--store", folder / (name + ".settings.json"),
+                                  "--dump-state", folder / name});
         EXPECT_EQ(run.status, 0) << run.err;
         nlohmann::json state = ReadJson(folder / name);
         return state;

@@ -20,10 +20,9 @@ TEST(StartGame, FromTheMenuToThePadWithTheLogsSelfTestInOrder) {
     std::ofstream(script) << "0.5 click Canvas/Menu/Start\n"
                              "1.0 click Canvas/StartPanel/Card/OnThePad\n";
     const std::string dump = folder / "state.json";
-    const test::ProgramRun run =
-        RunProgram(ORBITALYARD_PATH, {"--headless", "--seconds", "6", "--log", "--store",
-                                      folder / "settings.json", "--script", script,
-                                      "--dump-state", dump});
+    const test::ProgramRun run = RunProgram(
+        ORBITALYARD_PATH, {"--headless", "--seconds", "6", "--log", "--store",
+                           folder / "settings.json", "--script", script, "--dump-state", dump});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
 
@@ -31,9 +30,9 @@ TEST(StartGame, FromTheMenuToThePadWithTheLogsSelfTestInOrder) {
     std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     const std::vector<std::string> selfTest = {
-        "Lander# Lander Controls Test OK",         "CommandMod# CommandMod Controls Test OK",
-        "Rocket# Rocket Controls Text OK",         "StationDrone# StationDrone Comms Link OK",
-        "RecoveryTeam# Recovery Team Comms OK",    "LaunchControl# LaunchPad Team Comms OK",
+        "Lander# Lander Controls Test OK",      "CommandMod# CommandMod Controls Test OK",
+        "Rocket# Rocket Controls Text OK",      "StationDrone# StationDrone Comms Link OK",
+        "RecoveryTeam# Recovery Team Comms OK", "LaunchControl# LaunchPad Team Comms OK",
         "Lander# Lander Controls Test OK"};
     EXPECT_EQ(lines, selfTest) << run.out;
 

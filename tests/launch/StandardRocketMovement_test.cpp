@@ -23,7 +23,8 @@ using R = StandardRocketMovement;
 
 int Count(const std::string& text, const std::string& piece) {
     int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + 1)) {
         ++count;
     }
     return count;
@@ -162,10 +163,10 @@ struct GravityCase {
 
 TEST_F(StandardRocketMovementTest, GravityLightensBandByBandOnlyAfterRelease) {
     const GravityCase cases[] = {
-        {true, 0, 0},       {true, 1, 0.8f},     {true, 299, 0.8f},    {true, 300, 0.7f},
-        {true, 599, 0.7f},  {true, 600, 0.5f},   {true, 899, 0.5f},    {true, 900, 0.3f},
-        {true, 1499, 0.3f}, {true, 1500, 0},     {true, 5000, 0},      {false, 1, 0},
-        {false, 299, 0},    {false, 300, 0},     {false, 900, 0},      {false, 1500, 0},
+        {true, 0, 0},       {true, 1, 0.8f},   {true, 299, 0.8f}, {true, 300, 0.7f},
+        {true, 599, 0.7f},  {true, 600, 0.5f}, {true, 899, 0.5f}, {true, 900, 0.3f},
+        {true, 1499, 0.3f}, {true, 1500, 0},   {true, 5000, 0},   {false, 1, 0},
+        {false, 299, 0},    {false, 300, 0},   {false, 900, 0},   {false, 1500, 0},
     };
     for (const GravityCase& c : cases) {
         Rocket().islaunched = c.launched;
@@ -196,9 +197,8 @@ TEST_F(StandardRocketMovementTest, ThePictureLeansHalfTheTiltToTheRight) {
         float angle;
         bool peakEjected;
         float expected;
-    } cases[] = {{340, false, -10}, {359, false, -0.5f}, {331, false, -14.5f},
-                 {330, false, 7},   {320, false, 7},     {20, false, 7},
-                 {340, true, 7}};
+    } cases[] = {{340, false, -10}, {359, false, -0.5f}, {331, false, -14.5f}, {330, false, 7},
+                 {320, false, 7},   {20, false, 7},      {340, true, 7}};
     for (const auto& c : cases) {
         Transform& picture = Rocket().rocketsprite->transform;
         picture.SetLocalEulerAngles({4, 180, 7});
@@ -225,11 +225,11 @@ TEST_F(StandardRocketMovementTest, BurnsStageOneThenStageTwoAndStopsWhenBothAreS
     const FuelCase cases[] = {
         {500, 300, false, 499, 300, true, true},  // stage 1 attached
         {1, 300, false, 0, 300, true, true},
-        {0, 300, false, 0, 300, false, true},     // stage 1 dry, not yet separated: coast
-        {500, 300, true, 500, 299, true, true},   // separated: stage 2 burns
-        {200, 0, true, 200, 0, false, true},      // stage 1 holds more than its reserve
+        {0, 300, false, 0, 300, false, true},    // stage 1 dry, not yet separated: coast
+        {500, 300, true, 500, 299, true, true},  // separated: stage 2 burns
+        {200, 0, true, 200, 0, false, true},     // stage 1 holds more than its reserve
         {101, 0, false, 100, 0, true, true},
-        {100, 0, true, 100, 0, false, false},     // both spent: off for good
+        {100, 0, true, 100, 0, false, false},  // both spent: off for good
         {0, 0, false, 0, 0, false, false},
         {0, -3, true, 0, -3, false, false},
     };
@@ -277,8 +277,8 @@ TEST_F(StandardRocketMovementTest, TheSpeedCapClampsVerticalFirstThenHorizontal)
         Vec2 velocity;
         Vec2 expected;
     } cases[] = {
-        {{35, 10}, {30, 10}},   {{-35, 10}, {-30, 10}}, {{10, -40}, {10, -30}},
-        {{10, 40}, {10, 30}},   {{50, 40}, {50, 30}},   {{-50, -45}, {-50, -30}},
+        {{35, 10}, {30, 10}}, {{-35, 10}, {-30, 10}}, {{10, -40}, {10, -30}},
+        {{10, 40}, {10, 30}}, {{50, 40}, {50, 30}},   {{-50, -45}, {-50, -30}},
     };
     for (const auto& c : cases) {
         Burning();
@@ -286,8 +286,10 @@ TEST_F(StandardRocketMovementTest, TheSpeedCapClampsVerticalFirstThenHorizontal)
         Body().SetRotation(0);
         Body().SetAngularVelocity(0);
         TickAt({0, 2000}, c.velocity);
-        EXPECT_NEAR(Body().Velocity().x, c.expected.x, 1e-3f) << c.velocity.x << ", " << c.velocity.y;
-        EXPECT_NEAR(Body().Velocity().y, c.expected.y, 1e-3f) << c.velocity.x << ", " << c.velocity.y;
+        EXPECT_NEAR(Body().Velocity().x, c.expected.x, 1e-3f)
+            << c.velocity.x << ", " << c.velocity.y;
+        EXPECT_NEAR(Body().Velocity().y, c.expected.y, 1e-3f)
+            << c.velocity.x << ", " << c.velocity.y;
         EXPECT_EQ(S::rocketstage1fuel, 99);
     }
     // At the cap itself the rocket is still pushed.

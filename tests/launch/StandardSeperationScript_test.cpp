@@ -47,7 +47,8 @@ class StandardSeperationScriptTest : public test::StateTest {
     }
 
     Ref<ParticleEffect> Effect(Scene& scene, SceneObject& parent, const char* name) {
-        ParticleEffect& effect = scene.CreateObject(name, &parent).Add<ParticleEffect>(ParticleSettings{});
+        ParticleEffect& effect =
+            scene.CreateObject(name, &parent).Add<ParticleEffect>(ParticleSettings{});
         effect.Play();
         return &effect;
     }

@@ -19,7 +19,7 @@ namespace {
 // A craft standing at (10, 20), turned a quarter to the left (its up points along -x), with its
 // four thrusters, two sounds and the hidden station picture; and the two trigger objects.
 class MainMenuAnimationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DebugLog::Clear();
         director.Register("Main", [](Scene& scene) {

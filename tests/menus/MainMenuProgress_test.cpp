@@ -22,15 +22,24 @@ struct StoredProgress {
     std::string droneState;
 
     static StoredProgress Read() {
-        return {P::GetStationBuild(),       P::GetStationBuildAnime(),
-                P::GetPodBuildAnime(),      P::GetMoonLanderBuildAnime(),
-                P::GetDrone1BuildStat(),    P::GetDrone2BuildStat(),
-                P::GetDrone1BuildStatLander(), P::GetDrone2BuildStatLander(),
-                P::GetSatDiff(),            P::GetTelescope1(),
-                P::GetTelescope2(),         P::GetMinistation(),
-                P::GetFuelPodFuel(),        P::GetCompA(),
-                P::GetCompB(),              P::GetCompC(),
-                P::GetLives(),              P::GetAnimationController(),
+        return {P::GetStationBuild(),
+                P::GetStationBuildAnime(),
+                P::GetPodBuildAnime(),
+                P::GetMoonLanderBuildAnime(),
+                P::GetDrone1BuildStat(),
+                P::GetDrone2BuildStat(),
+                P::GetDrone1BuildStatLander(),
+                P::GetDrone2BuildStatLander(),
+                P::GetSatDiff(),
+                P::GetTelescope1(),
+                P::GetTelescope2(),
+                P::GetMinistation(),
+                P::GetFuelPodFuel(),
+                P::GetCompA(),
+                P::GetCompB(),
+                P::GetCompC(),
+                P::GetLives(),
+                P::GetAnimationController(),
                 P::GetDroneState()};
     }
     bool operator==(const StoredProgress&) const = default;
@@ -41,9 +50,9 @@ void PrintTo(const StoredProgress& p, std::ostream* os) {
         << p.podBuildAnime << ", lander " << p.moonLanderBuildAnime << ", drones " << p.drone1
         << "/" << p.drone2 << ", lander drones " << p.drone1Lander << "/" << p.drone2Lander
         << ", satdiff " << p.satDiff << ", telescopes " << p.telescope1 << "/" << p.telescope2
-        << ", ministation " << p.ministation << ", fuel " << p.fuelPodFuel << ", comps "
-        << p.compA << "/" << p.compB << "/" << p.compC << ", lives " << p.lives
-        << ", animator " << p.animator << ", dronestate \"" << p.droneState << "\"}";
+        << ", ministation " << p.ministation << ", fuel " << p.fuelPodFuel << ", comps " << p.compA
+        << "/" << p.compB << "/" << p.compC << ", lives " << p.lives << ", animator " << p.animator
+        << ", dronestate \"" << p.droneState << "\"}";
 }
 
 // A game well under way: every stored value and every class-wide one not 0.
@@ -124,16 +133,20 @@ TEST_F(MainMenuTest, TestPresetsStoreTheirPointOfTheGame) {
         int gamestate;  // 2: left as the menu read it
     };
     const Case cases[] = {
-        {"Five", &MainMenuScript::Five,
+        {"Five",
+         &MainMenuScript::Five,
          {4, 1, 8, 1, 1000, 1000, 50, 50, 0, 0, 0, 0, 50000, 3000, 3000, 3000, 0, 4, "111000"},
          2},
-        {"StationNotBuilt", &MainMenuScript::StationNotBuilt,
+        {"StationNotBuilt",
+         &MainMenuScript::StationNotBuilt,
          {5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50000, 1000, 1000, 1000, 0, 4, "111000"},
          5},
-        {"StationBuilt", &MainMenuScript::StationBuilt,
+        {"StationBuilt",
+         &MainMenuScript::StationBuilt,
          {5, 1000, 8, 1, 0, 0, 0, 0, 0, 1, 1, 0, 50000, 1000, 1000, 1000, 0, 5, "111000"},
          2},
-        {"Thirteen", &MainMenuScript::Thirteen,
+        {"Thirteen",
+         &MainMenuScript::Thirteen,
          {5, 1000, 8, 1, 0, 0, 60, 60, 0, 1, 1, 100, 50000, 3000, 3000, 3000, 0, 5, "111000"},
          13},
     };

@@ -88,8 +88,8 @@ TEST_F(MainMenuTest, AutoplayStartsInSpaceWhenDronesAreLeftAfterTheFuelPod) {
     struct Case {
         int buildstation, lives, startselector;
     };
-    for (const Case& c : {Case{5, 0, 1}, Case{13, 2, 1}, Case{5, 3, 0}, Case{4, -3, 0},
-                          Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{5, 0, 1}, Case{13, 2, 1}, Case{5, 3, 0}, Case{4, -3, 0}, Case{0, 0, 0}}) {
         SCOPED_TRACE("buildstation " + std::to_string(c.buildstation) + ", lives " +
                      std::to_string(c.lives));
         S::buildstation = c.buildstation;
@@ -151,8 +151,8 @@ TEST_F(MainMenuTest, StartCoversTheScreenThenLoadsTheGame) {
         void (MainMenuScript::*start)();
         int startselector;
     };
-    for (const Case& c : {Case{&MainMenuScript::StartonPad, 0},
-                          Case{&MainMenuScript::StartinSpace, 1}}) {
+    for (const Case& c :
+         {Case{&MainMenuScript::StartonPad, 0}, Case{&MainMenuScript::StartinSpace, 1}}) {
         S::startselector = 1 - c.startselector;
         MainMenuScript* menu = &Open();
         RunFrames(60);  // the opening fade is over

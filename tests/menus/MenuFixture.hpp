@@ -45,10 +45,12 @@ inline void ResetBlackboard() {
     A::drone2buildstatelander = 0;
 }
 
-inline bool Shown(ObjectHandle object) { return object && object->IsActive(); }
+inline bool Shown(ObjectHandle object) {
+    return object && object->IsActive();
+}
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SettingsStore::InstallShared(&store);
         AppServices::Reset();
@@ -82,7 +84,7 @@ protected:
     SceneDirector director;
     GameLoop loop{director};
 
-private:
+  private:
     void Build(Scene& scene) {
         SceneObject& root = scene.CreateObject("MainMenu");
         MainMenuScript& menu = root.Add<MainMenuScript>();

@@ -22,7 +22,7 @@ using P = PlayerPrefsManager;
 // An options page whose sliders and score show values of their own until the page starts. The
 // sliders' ranges are wider than the stored ones, so out-of-range values reach the store.
 class OptionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SettingsStore::InstallShared(&store);
         AudioMixer::InstallShared(&mixer);
@@ -30,7 +30,8 @@ protected:
         auto page = [](Scene& scene) {
             SceneObject& root = scene.CreateObject("Options");
             OptionsController& options = root.Add<OptionsController>();
-            options.volumeslider = &scene.CreateObject("Volume", &root).Add<Slider>(-1.0f, 2.0f, 0.7f);
+            options.volumeslider =
+                &scene.CreateObject("Volume", &root).Add<Slider>(-1.0f, 2.0f, 0.7f);
             options.difficultyslider =
                 &scene.CreateObject("Difficulty", &root).Add<Slider>(-1.0f, 5.0f, 2.5f);
             options.score = &scene.CreateObject("Score", &root).Add<TextLabel>("123");
@@ -149,9 +150,8 @@ TEST_F(OptionsTest, TheStoredVolumeIsWhatTheSoundPlaysAt) {
 }
 
 TEST_F(OptionsTest, PageWithoutItsElementsReportsEachOnce) {
-    director.Register("Bare", [](Scene& scene) {
-        scene.CreateObject("Options").Add<OptionsController>();
-    });
+    director.Register("Bare",
+                      [](Scene& scene) { scene.CreateObject("Options").Add<OptionsController>(); });
     OptionsController& options = Open("Bare");
     options.SaveandExit();
     options.SaveandExit();

@@ -11,7 +11,7 @@ using Calls = std::vector<std::string>;
 
 // Records its delayed calls with the frame they ran in.
 class Timer : public Script {
-public:
+  public:
     explicit Timer(Calls& calls) : calls_(calls) {}
 
     void Ignition() { Record("Ignition"); }
@@ -28,7 +28,7 @@ public:
     using Script::Schedule;
     bool ready = false;
 
-private:
+  private:
     void Record(const char* name) {
         calls_.push_back(Object().Name() + "." + name + "@" +
                          std::to_string(GetScene().GetClock().Frames()));
@@ -37,7 +37,7 @@ private:
 };
 
 class DelayedCallsTest : public ::testing::Test {
-protected:
+  protected:
     Timer& AddTimer(const std::string& name) {
         Scene::Build build(scene);
         return scene.CreateObject(name).Add<Timer>(calls);
@@ -106,7 +106,7 @@ TEST_F(DelayedCallsTest, ACallScheduledManyTimesRunsAsOftenAndDestroyedScriptsCa
 
 // Schedules a call on creation; counts runs in a class-wide value that outlives the scene.
 class Countdown : public Script {
-public:
+  public:
     void OnStart() override { Schedule("Fire", 0.5, &Countdown::Fire); }
     void Fire() { ++fired; }
     static inline int fired = 0;

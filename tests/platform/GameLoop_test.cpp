@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/GameLoop.hpp"
 #include "platform/Script.hpp"
@@ -14,7 +14,7 @@ namespace {
 using Steps = std::vector<std::string>;
 
 class Ticker : public Script {
-public:
+  public:
     explicit Ticker(Steps& steps) : steps_(steps) {}
     void OnStart() override { Schedule("Tick", 0, &Ticker::Tick); }
     void OnPhysics() override { steps_.push_back("physics"); }
@@ -24,24 +24,25 @@ public:
         Schedule("Tick", 0, &Ticker::Tick);
     }
 
-private:
+  private:
     Steps& steps_;
 };
 
 class Listener : public FrameListener {
-public:
+  public:
     explicit Listener(Steps& steps) : steps_(steps) {}
     void BeforeFrame(GameLoop&) override { steps_.push_back("input"); }
     void AfterFrame(GameLoop&) override { steps_.push_back("draw"); }
 
-private:
+  private:
     Steps& steps_;
 };
 
 TEST(GameLoop, OneFrameRunsItsStepsInOrderWithTheOwedPhysicsTicks) {
     Steps steps;
     SceneDirector director;
-    director.Register("Game", [&steps](Scene& scene) { scene.CreateObject("t").Add<Ticker>(steps); });
+    director.Register("Game",
+                      [&steps](Scene& scene) { scene.CreateObject("t").Add<Ticker>(steps); });
     ASSERT_TRUE(director.LoadNow("Game"));
     GameLoop loop(director);
     Listener listener(steps);
@@ -78,10 +79,10 @@ TEST(GameLoop, FiftyPhysicsTicksInEveryThirtyFrames) {
 
 // Writes the store during a frame step.
 class Saver : public Script {
-public:
+  public:
     void OnFrame() override { SettingsStore::Shared().SetInt("Master_LIVES_Int", ++lives_); }
 
-private:
+  private:
     int lives_ = 0;
 };
 

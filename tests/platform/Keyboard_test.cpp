@@ -10,7 +10,7 @@ TEST(Keyboard, KeysByNameAndHeldState) {
         const char* name;
         std::optional<Key> key;
     };
-    const Case cases[] = {{"W", Key::W}, {"w", Key::W},        {"S", Key::S},
+    const Case cases[] = {{"W", Key::W},           {"w", Key::W},     {"S", Key::S},
                           {"Escape", Key::Escape}, {"F11", Key::F11}, {"escape", std::nullopt},
                           {"Z", std::nullopt},     {"", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(Keyboard::FromName(c.name), c.key) << c.name;

@@ -33,21 +33,21 @@ void ExpectClose(double actual, double expected, const std::string& what) {
 
 // Adds a steady force along the body's own axes every physics tick.
 class Thruster : public Script {
-public:
+  public:
     explicit Thruster(Vec2 ownForce) : ownForce_(ownForce) {}
     void OnPhysics() override { Object().Get<PhysicsBody>()->AddForceAlongOwnAxes(ownForce_); }
 
-private:
+  private:
     Vec2 ownForce_;
 };
 
 // Adds a steady torque every physics tick.
 class Twister : public Script {
-public:
+  public:
     explicit Twister(float torque) : torque_(torque) {}
     void OnPhysics() override { Object().Get<PhysicsBody>()->AddTorque(torque_); }
 
-private:
+  private:
     float torque_;
 };
 
@@ -176,8 +176,7 @@ void CheckSpin(const SpinCase& c) {
     scene.Start();
 
     // A solid box's moment of inertia about its centre: m (w^2 + h^2) / 12.
-    const double inertia =
-        c.mass * (c.boxSize.x * c.boxSize.x + c.boxSize.y * c.boxSize.y) / 12.0;
+    const double inertia = c.mass * (c.boxSize.x * c.boxSize.x + c.boxSize.y * c.boxSize.y) / 12.0;
     const double toDegrees = 180.0 / 3.14159265358979323846;
     double w = c.startDegreesPerSecond / toDegrees;  // radians per second
     double angle = 0;
@@ -237,8 +236,8 @@ TEST(PhysicsBody, SetRotationTurnsToAnAbsoluteAngleReadInZeroTo360) {
         float set;
         float reads;
     };
-    const Case cases[] = {{-90, 270}, {450, 90}, {0, 0},        {360, 0},
-                          {-450, 270}, {720.5f, 0.5f}, {179.75f, 179.75f}, {-0.5f, 359.5f}};
+    const Case cases[] = {{-90, 270},     {450, 90},          {0, 0},         {360, 0}, {-450, 270},
+                          {720.5f, 0.5f}, {179.75f, 179.75f}, {-0.5f, 359.5f}};
     for (const Case& c : cases) {
         Scene scene("Test");
         PhysicsBody* body;

@@ -10,7 +10,7 @@ namespace {
 
 // A blackboard-like script: one class-wide value, one per-scene flag.
 class Board : public Script {
-public:
+  public:
     static inline int launches = 0;  // class-wide: survives scene loads
     bool launched = false;           // per scene: fresh with every load
     void OnFrame() override {
@@ -22,7 +22,7 @@ public:
 };
 
 class SceneDirectorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DebugLog::SetEcho(false);
         DebugLog::Clear();
@@ -64,7 +64,7 @@ TEST_F(SceneDirectorTest, LoadsByNameAtTheEndOfTheFrameAndTheLastRequestWins) {
 
 // Asks for a scene change from its frame step, as a menu button would.
 class Leaver : public Script {
-public:
+  public:
     void OnFrame() override { LoadScene("Game"); }
 };
 

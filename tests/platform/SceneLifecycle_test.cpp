@@ -11,7 +11,7 @@ using Steps = std::vector<std::string>;
 
 // Finds another script on creation, the way the game's scripts find the blackboard.
 class Finder : public Script {
-public:
+  public:
     explicit Finder(Steps& steps) : steps_(steps) {}
     void OnCreate() override {
         found_ = FindScript<StepRecorder>();
@@ -19,14 +19,14 @@ public:
     }
     void OnStart() override { steps_.push_back("finder.start"); }
 
-private:
+  private:
     Steps& steps_;
     StepRecorder* found_ = nullptr;
 };
 
 // Makes an object from a template in its frame step, once.
 class Spawner : public Script {
-public:
+  public:
     Spawner(Steps& steps, Template from) : steps_(steps), from_(std::move(from)) {}
     void OnFrame() override {
         if (done_) return;
@@ -35,7 +35,7 @@ public:
         steps_.push_back("spawner.created");
     }
 
-private:
+  private:
     Steps& steps_;
     Template from_;
     bool done_ = false;
@@ -57,9 +57,9 @@ TEST(SceneLifecycle, LoadedSceneCreatesEverythingBeforeStartingAnything) {
     scene.Start();
     // The finder is created first yet finds a script attached after it: creation waits for the
     // whole build. Inactive objects are created but neither activated nor started.
-    EXPECT_EQ(steps, (Steps{"finder.create:found", "a.create", "hidden.create", "child.create",
-                            "a.activate", "child.activate", "finder.start", "a.start",
-                            "child.start"}));
+    EXPECT_EQ(steps,
+              (Steps{"finder.create:found", "a.create", "hidden.create", "child.create",
+                     "a.activate", "child.activate", "finder.start", "a.start", "child.start"}));
 }
 
 TEST(SceneLifecycle, InactiveObjectsDoNotTickAndStartWhenFirstActivated) {

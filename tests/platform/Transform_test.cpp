@@ -12,7 +12,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         parent = &scene.CreateObject("Rocket");
         child = &scene.CreateObject("Peak", parent);

@@ -29,12 +29,12 @@ struct Heard {
 };
 
 class ContactRecorder : public Script {
-public:
+  public:
     explicit ContactRecorder(Heard& heard) : heard_(heard) {}
     void OnTriggerContact(SceneObject& other) override { Hear("begin:", other); }
     void OnTriggerLeave(SceneObject& other) override { Hear("end:", other); }
 
-private:
+  private:
     void Hear(const char* what, SceneObject& other) {
         heard_.events.push_back(what + other.Name());
         heard_.at.push_back(other.transform.Position());
@@ -44,7 +44,7 @@ private:
 
 // Runs an action once, in the scripts' physics step of the next tick.
 class PhysicsStepAction : public Script {
-public:
+  public:
     void Arm(std::function<void()> action) { action_ = std::move(action); }
     void OnPhysics() override {
         if (!action_) return;
@@ -53,7 +53,7 @@ public:
         action();
     }
 
-private:
+  private:
     std::function<void()> action_;
 };
 
@@ -104,8 +104,8 @@ void CheckFall(const FallCase& c) {
     SceneObject* droneObject;
     {
         Scene::Build build(scene);
-        droneObject = &MakeObject(scene, "Drone", {0, 4, 0}, Carrier::Dynamic, c.droneShape,
-                                  {1, 1}, &drone);
+        droneObject =
+            &MakeObject(scene, "Drone", {0, 4, 0}, Carrier::Dynamic, c.droneShape, {1, 1}, &drone);
         droneObject->Get<PhysicsBody>()->SetGravityScale(1);
         MakeObject(scene, "Zone", {0, 0, 0}, c.zoneCarrier, Kind::Trigger, {2, 1}, &zone);
     }
@@ -200,15 +200,15 @@ TEST(TriggerContacts, AShapeMovedUnderABodyJoinsItAndMovedOutStandsAlone) {
     PhysicsBody* body;
     {
         Scene::Build build(scene);
-        drone = &MakeObject(scene, "Drone", {0, 0, 0}, Carrier::Dynamic, Kind::Solid, {1, 1},
-                            nullptr);
+        drone =
+            &MakeObject(scene, "Drone", {0, 0, 0}, Carrier::Dynamic, Kind::Solid, {1, 1}, nullptr);
         body = drone->Get<PhysicsBody>();
         body->SetMass(3);
         mast = &scene.CreateObject("Mast", drone);
         mast->transform.SetLocalPosition({0, 1, 0});
         mast->Add<SolidShape>(ShapeKind::Box, Vec2{0.2f, 1});
-        cargo = &MakeObject(scene, "Cargo", {10, 0, 0}, Carrier::None, Kind::Solid, {1, 1},
-                            nullptr);
+        cargo =
+            &MakeObject(scene, "Cargo", {10, 0, 0}, Carrier::None, Kind::Solid, {1, 1}, nullptr);
     }
     scene.Start();
     scene.PhysicsTick();
@@ -237,13 +237,13 @@ TEST(TriggerContacts, AShapeMovedUnderABodyJoinsItAndMovedOutStandsAlone) {
 // Pairs without a dynamic body, which the world tests itself.
 
 enum class Mover {
-    StillTrigger,        // no body, moved by hand
-    StillSolid,          // no body, moved by hand
-    CarriedTrigger,      // on a child of a bodiless object; the parent is moved by hand
-    KinematicTrigger,    // kinematic body with a velocity
-    KinematicSolid,      // kinematic body with a velocity
-    KinematicTeleport,   // kinematic body's trigger, its transform moved by hand
-    StaticBodyTrigger,   // static body's trigger, its transform moved by hand
+    StillTrigger,       // no body, moved by hand
+    StillSolid,         // no body, moved by hand
+    CarriedTrigger,     // on a child of a bodiless object; the parent is moved by hand
+    KinematicTrigger,   // kinematic body with a velocity
+    KinematicSolid,     // kinematic body with a velocity
+    KinematicTeleport,  // kinematic body's trigger, its transform moved by hand
+    StaticBodyTrigger,  // static body's trigger, its transform moved by hand
 };
 
 struct PassCase {
@@ -256,13 +256,11 @@ struct PassCase {
 const PassCase kPassCases[] = {
     {"TwoBodilessTriggersOneMovedByHand", Mover::StillTrigger, Carrier::None, Kind::Trigger},
     {"BodilessTriggerMovedOverABodilessSolid", Mover::StillTrigger, Carrier::None, Kind::Solid},
-    {"BodilessSolidMovedThroughABodilessTrigger", Mover::StillSolid, Carrier::None,
-     Kind::Trigger},
+    {"BodilessSolidMovedThroughABodilessTrigger", Mover::StillSolid, Carrier::None, Kind::Trigger},
     {"TriggerMovedByItsBodilessParent", Mover::CarriedTrigger, Carrier::None, Kind::Trigger},
     {"KinematicTriggerThroughABodilessTrigger", Mover::KinematicTrigger, Carrier::None,
      Kind::Trigger},
-    {"KinematicSolidThroughABodilessTrigger", Mover::KinematicSolid, Carrier::None,
-     Kind::Trigger},
+    {"KinematicSolidThroughABodilessTrigger", Mover::KinematicSolid, Carrier::None, Kind::Trigger},
     {"KinematicTriggerThroughAStaticBodyTrigger", Mover::KinematicTrigger, Carrier::Static,
      Kind::Trigger},
     {"TwoKinematicTriggers", Mover::KinematicTrigger, Carrier::Kinematic, Kind::Trigger},
@@ -317,7 +315,9 @@ void CheckPass(const PassCase& c) {
     scene.Start();
     const Vec3 handleStart = handle ? handle->transform.Position() : Vec3{};
     for (int tick = 1; tick <= 60; ++tick) {
-        if (handle) handle->transform.SetPosition(handleStart + Vec3{0.1f * static_cast<float>(tick), 0, 0});
+        if (handle)
+            handle->transform.SetPosition(handleStart +
+                                          Vec3{0.1f * static_cast<float>(tick), 0, 0});
         scene.PhysicsTick();
     }
 
@@ -347,9 +347,12 @@ enum class Probe {
 const Probe kProbes[] = {Probe::Still, Probe::OwnBody, Probe::HolderBody};
 const char* Describe(Probe probe) {
     switch (probe) {
-        case Probe::Still: return "probe without body";
-        case Probe::OwnBody: return "probe with its own dynamic body";
-        case Probe::HolderBody: return "probe on a dynamic body's child";
+        case Probe::Still:
+            return "probe without body";
+        case Probe::OwnBody:
+            return "probe with its own dynamic body";
+        case Probe::HolderBody:
+            return "probe on a dynamic body's child";
     }
     return "";
 }
@@ -358,8 +361,8 @@ const char* Describe(Probe probe) {
 struct Overlap {
     explicit Overlap(Probe kind, bool probeOn = true, bool zoneOn = true) {
         Scene::Build build(scene);
-        zone = &MakeObject(scene, "Zone", {0, 0, 0}, Carrier::None, Kind::Trigger, {1, 1},
-                           &zoneHeard);
+        zone =
+            &MakeObject(scene, "Zone", {0, 0, 0}, Carrier::None, Kind::Trigger, {1, 1}, &zoneHeard);
         holder = &scene.CreateObject("Holder");
         if (kind == Probe::HolderBody) holder->Add<PhysicsBody>().SetGravityScale(0);
         probe = &MakeObject(scene, "Probe", {0.2f, 0, 0},
@@ -392,11 +395,21 @@ const OffCase kOffCases[] = {
 
 void SwitchOff(Overlap& o, Off off) {
     switch (off) {
-        case Off::DisableShape: o.probe->Get<Shape>()->SetEnabled(false); break;
-        case Off::DeactivateObject: o.probe->SetActive(false); break;
-        case Off::DeactivateParent: o.holder->SetActive(false); break;
-        case Off::Destroy: o.scene.Destroy(*o.probe); break;
-        case Off::DestroyParent: o.scene.Destroy(*o.holder); break;
+        case Off::DisableShape:
+            o.probe->Get<Shape>()->SetEnabled(false);
+            break;
+        case Off::DeactivateObject:
+            o.probe->SetActive(false);
+            break;
+        case Off::DeactivateParent:
+            o.holder->SetActive(false);
+            break;
+        case Off::Destroy:
+            o.scene.Destroy(*o.probe);
+            break;
+        case Off::DestroyParent:
+            o.scene.Destroy(*o.holder);
+            break;
     }
 }
 
@@ -606,8 +619,11 @@ TEST(TriggerContacts, ShapeSizeAndOffsetFollowTheObjectsScale) {
             object.Add<TriggerShape>(ShapeKind::Box, Vec2{0.5f, 0.5f}, Vec2{2, 0});
             object.Add<ContactRecorder>(probe);
             for (const float x : {-2.0f, 2.0f, 4.0f}) {
-                MakeObject(scene, x < 0 ? "MinusTwo" : x < 3 ? "Two" : "Four", {x, 0, 0},
-                           Carrier::None, Kind::Trigger, {0.2f, 0.2f}, nullptr);
+                MakeObject(scene,
+                           x < 0   ? "MinusTwo"
+                           : x < 3 ? "Two"
+                                   : "Four",
+                           {x, 0, 0}, Carrier::None, Kind::Trigger, {0.2f, 0.2f}, nullptr);
             }
         }
         scene.Start();
@@ -618,7 +634,7 @@ TEST(TriggerContacts, ShapeSizeAndOffsetFollowTheObjectsScale) {
 
 // Counts the contacts Box2D begins between two fixtures that stay overlapping.
 class BeginCounter : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact*) override { ++begins; }
     int begins = 0;
 };
@@ -638,8 +654,7 @@ TEST(TriggerContacts, AChildsShapeFarFromTheOriginKeepsItsContact) {
         child.transform.SetLocalPosition({1.3f, 0.7f, 0});
         child.Add<TriggerShape>(ShapeKind::Box, Vec2{0.5f, 0.5f});
         child.Add<ContactRecorder>(box);
-        MakeObject(scene, "Bay", {3000, 9990, 0}, Carrier::None, Kind::Trigger, {40, 40},
-                   nullptr);
+        MakeObject(scene, "Bay", {3000, 9990, 0}, Carrier::None, Kind::Trigger, {40, 40}, nullptr);
     }
     BeginCounter counter;
     scene.Physics().Native().SetContactListener(&counter);

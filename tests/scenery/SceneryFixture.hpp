@@ -13,7 +13,7 @@
 namespace oy::test {
 
 class SceneryTest : public StateTest {
-protected:
+  protected:
     void Load(SceneBuilder builder) {
         director.Register("Game", std::move(builder));
         ASSERT_TRUE(director.LoadNow("Game"));

@@ -12,7 +12,7 @@ namespace oy {
 namespace {
 
 class BackdropTest : public test::SceneryTest {
-protected:
+  protected:
     template <class Backdrop>
     void Build() {
         Load([](Scene& scene) {
@@ -65,7 +65,9 @@ protected:
 using StandardScrollingTextureTest = BackdropTest;
 using Mission2ScrollingSpaceTest = BackdropTest;
 
-TEST_F(StandardScrollingTextureTest, ScalesWithTheZoom) { CheckZoom<StandardScrollingTexture>(); }
+TEST_F(StandardScrollingTextureTest, ScalesWithTheZoom) {
+    CheckZoom<StandardScrollingTexture>();
+}
 
 TEST_F(StandardScrollingTextureTest, ScrollsWithTheVehicleInFocus) {
     Build<StandardScrollingTexture>();
@@ -76,12 +78,11 @@ TEST_F(StandardScrollingTextureTest, ScrollsWithTheVehicleInFocus) {
         Vec2 offset;
     };
     const Case cases[] = {
-        {4, 800, 1600, 4000, {1, 2}},      // the drone
-        {2, 400, 400, 400, {1, 2}},        // the pad: the last scroll stays
+        {4, 800, 1600, 4000, {1, 2}},        // the drone
+        {2, 400, 400, 400, {1, 2}},          // the pad: the last scroll stays
         {1, 800, 1600, 4000, {0.2f, 0.4f}},  // the lander
         {3, 800, 1600, 4000, {0.4f, 0.8f}},  // the rocket
-        {0, 0, 0, 0, {0.4f, 0.8f}},
-        {4, 800, 1600, -2000, {-0.5f, -1}},
+        {0, 0, 0, 0, {0.4f, 0.8f}},         {4, 800, 1600, -2000, {-0.5f, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "focus " << c.focus);
@@ -105,7 +106,9 @@ TEST_F(StandardScrollingTextureTest, AMissingBlackboardIsReportedOnce) {
     EXPECT_EQ(LogLinesWith("StandardScrollingTexture"), 1);
 }
 
-TEST_F(Mission2ScrollingSpaceTest, ScalesWithTheZoom) { CheckZoom<Mission2ScrollingSpace>(); }
+TEST_F(Mission2ScrollingSpaceTest, ScalesWithTheZoom) {
+    CheckZoom<Mission2ScrollingSpace>();
+}
 
 TEST_F(Mission2ScrollingSpaceTest, AlwaysScrollsWithTheDrone) {
     Build<Mission2ScrollingSpace>();

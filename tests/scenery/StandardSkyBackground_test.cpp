@@ -8,7 +8,7 @@ namespace oy {
 namespace {
 
 class StandardSkyBackgroundTest : public test::SceneryTest {
-protected:
+  protected:
     // A main camera and a sky; the sky sprite sits on the sky's own object or on another one.
     void Build(bool spriteOnOwnObject) {
         Load([spriteOnOwnObject](Scene& scene) {

@@ -12,7 +12,7 @@ namespace {
 // A main camera and the cloud spawner; the clouds are plain tagged objects here (their removal
 // is tested with the remover).
 class StandardSkyCloudsTest : public test::SceneryTest {
-protected:
+  protected:
     void Build(Vec3 cameraStart) {
         Load([cameraStart](Scene& scene) {
             SceneObject& cameraObject = scene.CreateObject("MainCamera");

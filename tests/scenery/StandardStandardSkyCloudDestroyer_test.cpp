@@ -13,10 +13,11 @@ const Template kCloud{"Cloud", [](SceneObject& root) {
                       }};
 
 class StandardStandardSkyCloudDestroyerTest : public test::SceneryTest {
-protected:
+  protected:
     void SetUp() override {
         SceneryTest::SetUp();
-        Load([](Scene& scene) { scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>(); });
+        Load(
+            [](Scene& scene) { scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>(); });
         blackboard = Active().FindScript<StaticsnVariables>();
         ASSERT_NE(blackboard, nullptr);
     }
@@ -34,17 +35,17 @@ TEST_F(StandardStandardSkyCloudDestroyerTest, RemovesTheCloudOnceTheCameraLeaves
         bool removed;
     };
     const Case cases[] = {
-        {{100, 400}, {100, 400}, false},   {{100, 400}, {100, 499}, false},
-        {{100, 400}, {100, 500}, true},    {{100, 400}, {100, 301}, false},
-        {{100, 400}, {100, 300}, true},    {{100, 400}, {299, 400}, false},
-        {{100, 400}, {300, 400}, true},    {{100, 400}, {-99, 400}, false},
-        {{100, 400}, {-100, 400}, true},   {{100, 1050}, {100, 1099}, false},
+        {{100, 400}, {100, 400}, false},  {{100, 400}, {100, 499}, false},
+        {{100, 400}, {100, 500}, true},   {{100, 400}, {100, 301}, false},
+        {{100, 400}, {100, 300}, true},   {{100, 400}, {299, 400}, false},
+        {{100, 400}, {300, 400}, true},   {{100, 400}, {-99, 400}, false},
+        {{100, 400}, {-100, 400}, true},  {{100, 1050}, {100, 1099}, false},
         {{100, 1050}, {100, 1100}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cloud (" << c.cloud.x << ", " << c.cloud.y
-                                        << "), camera (" << c.camera.x << ", " << c.camera.y
-                                        << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "cloud (" << c.cloud.x << ", " << c.cloud.y << "), camera (" << c.camera.x
+                     << ", " << c.camera.y << ")");
         SetCamera(c.cloud.x, c.cloud.y);
         const ObjectHandle cloud = Active().Create(kCloud, {c.cloud.x, c.cloud.y, 0}).Handle();
         RunFrames(1);

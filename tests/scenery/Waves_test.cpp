@@ -10,7 +10,7 @@ namespace oy {
 namespace {
 
 class WavesTest : public test::SceneryTest {
-protected:
+  protected:
     // The strip hangs below a shore object, so its local and world positions differ.
     void Build(Vec3 localStart) {
         Load([localStart](Scene& scene) {

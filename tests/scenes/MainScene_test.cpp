@@ -213,9 +213,8 @@ class ConnectAtStationCase : public MainSceneTest {
         Open();
         Frames(2);
         Click("Canvas/Menu/Start");
-        Button* button = director.Active()
-                             ->FindByPath("Canvas/StartPanel/Card/ConnectAtStation")
-                             ->Get<Button>();
+        Button* button =
+            director.Active()->FindByPath("Canvas/StartPanel/Card/ConnectAtStation")->Get<Button>();
         EXPECT_EQ(button->IsInteractable(), c_.usable);
         Click("Canvas/StartPanel/Card/ConnectAtStation");
         const int frames = FramesUntilSceneChange(120);

@@ -100,8 +100,12 @@ void ChildProgram::Kill() {
     Reaped(waitStatus);
 }
 
-std::string ChildProgram::Out() const { return ReadAll(capture_ / "out"); }
-std::string ChildProgram::Err() const { return ReadAll(capture_ / "err"); }
+std::string ChildProgram::Out() const {
+    return ReadAll(capture_ / "out");
+}
+std::string ChildProgram::Err() const {
+    return ReadAll(capture_ / "err");
+}
 
 ProgramRun RunWithEnvironment(const std::string& program, const std::vector<std::string>& args,
                               const Environment& environment, std::chrono::milliseconds limit) {

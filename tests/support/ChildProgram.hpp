@@ -21,7 +21,7 @@ namespace oy::test {
 using Environment = std::map<std::string, std::string>;
 
 class ChildProgram {
-public:
+  public:
     ChildProgram() = default;
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
@@ -42,7 +42,7 @@ public:
     std::string Out() const;
     std::string Err() const;
 
-private:
+  private:
     void Reaped(int waitStatus);
 
     TempFolder capture_;

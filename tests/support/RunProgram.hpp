@@ -17,7 +17,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 // A fresh, empty folder under the system's temporary folder, removed when the value goes.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -25,7 +25,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -10,7 +10,7 @@
 namespace oy::test {
 
 class StepRecorder : public Script {
-public:
+  public:
     explicit StepRecorder(std::vector<std::string>& steps, bool recordTicks = false)
         : steps_(steps), recordTicks_(recordTicks) {}
 
@@ -32,7 +32,7 @@ public:
     int physicsTicks = 0;
     int frameTicks = 0;
 
-private:
+  private:
     void Record(const std::string& step) { steps_.push_back(Object().Name() + "." + step); }
 
     std::vector<std::string>& steps_;

@@ -51,7 +51,9 @@ bool ReapWithin(pid_t pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-Xvfb::~Xvfb() { Stop(); }
+Xvfb::~Xvfb() {
+    Stop();
+}
 
 bool Xvfb::Start(const std::string& executable, std::string& error) {
     if (pid_ > 0) return true;
@@ -65,8 +67,8 @@ bool Xvfb::Start(const std::string& executable, std::string& error) {
         if (result == 1) return true;
         if (result < 0) return false;
     }
-    error = "no free X display between :" + std::to_string(kFirstDisplay) + " and :" +
-            std::to_string(kLastDisplay) + " (" + error + ")";
+    error = "no free X display between :" + std::to_string(kFirstDisplay) +
+            " and :" + std::to_string(kLastDisplay) + " (" + error + ")";
     return false;
 }
 
@@ -81,8 +83,8 @@ int Xvfb::TryDisplay(const std::string& executable, int number, std::string& err
     const std::string log = logs_ / ("Xvfb-" + std::to_string(number) + ".log");
     const std::string display = ":" + std::to_string(number);
     const std::string fdText = std::to_string(childFd);
-    std::vector<std::string> args = {executable, display, "-screen", "0", "1280x800x24",
-                                     "-nolisten", "tcp", "-displayfd", fdText};
+    std::vector<std::string> args = {executable,  display, "-screen",    "0",   "1280x800x24",
+                                     "-nolisten", "tcp",   "-displayfd", fdText};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -130,12 +132,12 @@ int Xvfb::TryDisplay(const std::string& executable, int number, std::string& err
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     const std::string printed = ReadAll(log);
-    error = "Xvfb " + display + (ended ? " ended at start" : " did not become ready") + ": " +
-            printed;
+    error =
+        "Xvfb " + display + (ended ? " ended at start" : " did not become ready") + ": " + printed;
     // Another server took the number after the check: try the next one. Any other failure
     // would repeat on every number.
-    const bool taken = ended && (printed.find("already active") != std::string::npos ||
-                                 DisplayLooksTaken(number));
+    const bool taken =
+        ended && (printed.find("already active") != std::string::npos || DisplayLooksTaken(number));
     return taken ? 0 : -1;
 }
 

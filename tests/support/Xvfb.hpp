@@ -16,7 +16,7 @@
 namespace oy::test {
 
 class Xvfb {
-public:
+  public:
     Xvfb() = default;
     ~Xvfb();
     Xvfb(const Xvfb&) = delete;
@@ -30,7 +30,7 @@ public:
     // ":93", for DISPLAY.
     const std::string& Display() const { return display_; }
 
-private:
+  private:
     // Starts one server on display `number`: 1 ready, 0 that number turned out to be taken,
     // -1 the server could not be started at all.
     int TryDisplay(const std::string& executable, int number, std::string& error);

@@ -19,7 +19,9 @@ void ScreenshotTaker::AddAt(double time, std::string file) {
     timed_.push_back({time, std::move(file)});
 }
 
-void ScreenshotTaker::TakeThisFrame(std::string file) { now_.push_back(std::move(file)); }
+void ScreenshotTaker::TakeThisFrame(std::string file) {
+    now_.push_back(std::move(file));
+}
 
 void ScreenshotTaker::AfterFrame(GameLoop& loop) {
     const Scene* scene = loop.Director().Active();

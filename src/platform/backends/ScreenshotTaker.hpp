@@ -18,7 +18,7 @@ class OffscreenTarget;
 class RenderContext;
 
 class ScreenshotTaker : public FrameListener {
-public:
+  public:
     ScreenshotTaker(int width, int height);
     ~ScreenshotTaker() override;
 
@@ -35,7 +35,7 @@ public:
     // Reports the shots still waiting (the run ended before their time); true when none was.
     bool ReportMissed(double runTime) const;
 
-private:
+  private:
     struct Shot {
         double time;
         std::string file;

@@ -14,20 +14,32 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_w: return Key::W;
-        case SDLK_x: return Key::X;
-        case SDLK_a: return Key::A;
-        case SDLK_d: return Key::D;
-        case SDLK_q: return Key::Q;
-        case SDLK_e: return Key::E;
-        case SDLK_s: return Key::S;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_F11: return Key::F11;
-        default: return std::nullopt;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_x:
+            return Key::X;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_e:
+            return Key::E;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return std::nullopt;
     }
 }
 
-bool OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace
 
@@ -42,9 +54,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, UiInput& input, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(
-        "Orbital Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Orbital Yard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -63,7 +75,9 @@ std::unique_ptr<Window> Window::Open(int width, int height, UiInput& input, std:
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, UiInput& input)
-    : window_(window), renderer_(renderer), input_(input),
+    : window_(window),
+      renderer_(renderer),
+      input_(input),
       context_(std::make_unique<RenderContext>(renderer)) {
     AppServices::SetUrlOpener(&OpenInBrowser);
 }
@@ -146,7 +160,7 @@ void Window::HandleEvent(const SDL_Event& event, Scene* scene) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
             // Finger ids are small non-negative numbers; the mouse and scripts use negatives.

@@ -23,7 +23,7 @@ class RenderContext;
 class UiInput;
 
 class Window : public FrameListener {
-public:
+  public:
     // Opens the window at a first size in pixels; null with `error` set when SDL cannot.
     static std::unique_ptr<Window> Open(int width, int height, UiInput& input, std::string& error);
     ~Window() override;
@@ -40,7 +40,7 @@ public:
     RenderContext& Context() { return *context_; }
     SDL_Window* Native() const { return window_; }
 
-private:
+  private:
     Window(SDL_Window* window, SDL_Renderer* renderer, UiInput& input);
     void HandleEvent(const SDL_Event& event, Scene* scene);
     void Pointer(Scene* scene, long id, int phase, Vec2 outputPixels);

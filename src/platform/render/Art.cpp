@@ -38,7 +38,9 @@ Art& Art::Polygon(std::vector<ArtVertex> outline) {
     return *this;
 }
 
-Art& Art::Rect(Vec2 min, Vec2 max, Color color) { return Rect(min, max, color, color); }
+Art& Art::Rect(Vec2 min, Vec2 max, Color color) {
+    return Rect(min, max, color, color);
+}
 
 Art& Art::Rect(Vec2 min, Vec2 max, Color top, Color bottom) {
     return Polygon({{{min.x, min.y}, bottom},

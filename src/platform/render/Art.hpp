@@ -41,7 +41,7 @@ struct ArtElement {
 };
 
 class Art {
-public:
+  public:
     explicit Art(std::string name) : name_(std::move(name)) {}
 
     // Building, chainable: art->Polygon({...}, red).Circle({0, 1}, 0.5f, white);
@@ -70,7 +70,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     void Grow(Vec2 point, float margin = 0);
 
     std::string name_;

@@ -35,7 +35,9 @@ Premul Mix(Premul p, Premul q, float t) {
             p.a + (q.a - p.a) * t};
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // A triangle of a polygon's colour triangulation: its barycentric coordinates as affine functions
 // of the pixel position, and its corners' colours.
@@ -45,26 +47,39 @@ struct ColorTriangle {
 };
 
 class Raster {
-public:
+  public:
     Raster(int width, int height, Vec2 min, float scaleX, float scaleY)
-        : width_(width), height_(height), min_(min), scaleX_(scaleX), scaleY_(scaleY),
+        : width_(width),
+          height_(height),
+          min_(min),
+          scaleX_(scaleX),
+          scaleY_(scaleY),
           scale_((scaleX + scaleY) * 0.5f),
           buffer_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f) {}
 
     void Paint(const ArtElement& element) {
         switch (element.kind) {
-            case ArtElement::Kind::Polygon: FillPolygon(element); break;
-            case ArtElement::Kind::Circle: FillCircle(element); break;
-            case ArtElement::Kind::Line: FillLine(element); break;
-            case ArtElement::Kind::Glow: FillGlow(element); break;
+            case ArtElement::Kind::Polygon:
+                FillPolygon(element);
+                break;
+            case ArtElement::Kind::Circle:
+                FillCircle(element);
+                break;
+            case ArtElement::Kind::Line:
+                FillLine(element);
+                break;
+            case ArtElement::Kind::Glow:
+                FillGlow(element);
+                break;
         }
     }
 
     ArtImage Finish(float pixelsPerUnit) const;
 
-private:
+  private:
     Vec2 ToPixel(Vec2 art) const {
-        return {(art.x - min_.x) * scaleX_, static_cast<float>(height_) - (art.y - min_.y) * scaleY_};
+        return {(art.x - min_.x) * scaleX_,
+                static_cast<float>(height_) - (art.y - min_.y) * scaleY_};
     }
 
     void Blend(int x, int y, const Premul& c, float coverage) {
@@ -167,8 +182,8 @@ void Raster::FillPolygon(const ArtElement& element) {
         if (a.y == b.y) continue;
         const bool down = a.y < b.y;
         const Vec2 top = down ? a : b, bottom = down ? b : a;
-        edges.push_back({top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y),
-                         down ? 1 : -1});
+        edges.push_back(
+            {top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y), down ? 1 : -1});
     }
     int x0, x1, y0, y1;
     Span(minX, maxX, width_, x0, x1);
@@ -213,7 +228,8 @@ void Raster::FillPolygon(const ArtElement& element) {
             crossings.clear();
             for (const Edge* edge : active) {
                 if (sy >= edge->top && sy < edge->bottom) {
-                    crossings.push_back({edge->xTop + (sy - edge->top) * edge->dxdy, edge->winding});
+                    crossings.push_back(
+                        {edge->xTop + (sy - edge->top) * edge->dxdy, edge->winding});
                 }
             }
             for (std::size_t i = 1; i < crossings.size(); ++i) {
@@ -447,7 +463,8 @@ void BleedColor(ArtImage& image) {
             for (int x = 0; x < w; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * w + x;
                 if (known[i]) continue;
-                const bool candidate = near[i] || (y > 0 && near[i - w]) || (y + 1 < h && near[i + w]);
+                const bool candidate =
+                    near[i] || (y > 0 && near[i - w]) || (y + 1 < h && near[i + w]);
                 if (!candidate) continue;
                 int r = 0, g = 0, b = 0, found = 0;
                 for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
@@ -486,8 +503,8 @@ ArtImage Raster::Finish(float pixelsPerUnit) const {
             continue;
         }
         const float inv = 1.0f / a;
-        image.pixels[i] = Pack(Color::Byte(p[0] * inv), Color::Byte(p[1] * inv),
-                               Color::Byte(p[2] * inv), alpha);
+        image.pixels[i] =
+            Pack(Color::Byte(p[0] * inv), Color::Byte(p[1] * inv), Color::Byte(p[2] * inv), alpha);
     }
     BleedColor(image);
     return image;
@@ -538,8 +555,8 @@ ArtImage HalveArtImage(const ArtImage& image) {
     const int rowShift = half.height * 2 - image.height;
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;    // premultiplied sums
-            float sr = 0, sg = 0, sb = 0;        // straight sums, for an all-transparent block
+            float r = 0, g = 0, b = 0, a = 0;  // premultiplied sums
+            float sr = 0, sg = 0, sb = 0;      // straight sums, for an all-transparent block
             int samples = 0;
             for (int dy = 0; dy < 2; ++dy) {
                 const int sy = y * 2 + dy - rowShift;
@@ -547,9 +564,11 @@ ArtImage HalveArtImage(const ArtImage& image) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const int sx = x * 2 + dx;
                     if (sx >= image.width) continue;
-                    const std::uint32_t p = image.pixels[static_cast<std::size_t>(sy) * image.width + sx];
+                    const std::uint32_t p =
+                        image.pixels[static_cast<std::size_t>(sy) * image.width + sx];
                     const float pa = static_cast<float>(p >> 24) / 255.0f;
-                    const float pr = static_cast<float>(p & 0xff), pg = static_cast<float>((p >> 8) & 0xff),
+                    const float pr = static_cast<float>(p & 0xff),
+                                pg = static_cast<float>((p >> 8) & 0xff),
                                 pb = static_cast<float>((p >> 16) & 0xff);
                     r += pr * pa;
                     g += pg * pa;

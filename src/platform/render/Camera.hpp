@@ -18,7 +18,7 @@ namespace oy {
 class Scene;
 
 class Camera : public Component {
-public:
+  public:
     explicit Camera(float orthographicSize = 11.5f) : size_(orthographicSize) {}
 
     float OrthographicSize() const { return size_; }
@@ -43,7 +43,7 @@ public:
     // How the world maps onto an output of the given size through this camera.
     WorldView View(float outputWidth, float outputHeight) const;
 
-private:
+  private:
     float size_;
     float focal_ = kReferenceFocalLength;
     Color background_ = Color::Hex(0x0b1a3a);

@@ -34,7 +34,7 @@ inline unsigned long NextDrawSequence() {
 }
 
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual int DrawOrder() const = 0;
     virtual unsigned long DrawSequence() const = 0;

@@ -28,7 +28,9 @@ const ArtRef& DiscArt() {
     return art;
 }
 
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ ParticleEffect::ParticleEffect(const ParticleSettings& settings)
 
 ParticleEffect::~ParticleEffect() = default;
 
-void ParticleEffect::OnAttached() { sequence_ = NextDrawSequence(); }
+void ParticleEffect::OnAttached() {
+    sequence_ = NextDrawSequence();
+}
 
 // ---- Playing ----
 
@@ -57,7 +61,9 @@ void ParticleEffect::Play() {
     if (settings_.burstCount > 0) Emit(settings_.burstCount);
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    playing_ = false;
+}
 
 void ParticleEffect::Clear() {
     playing_ = false;
@@ -149,8 +155,8 @@ void ParticleEffect::Simulate(float seconds) {
             const float owedAfter = owedBefore + rate * emitting;
             const int born = static_cast<int>(std::floor(owedAfter));
             for (int k = 1; k <= born; ++k) {
-                const float at = std::clamp((static_cast<float>(k) - owedBefore) / rate, 0.0f,
-                                            emitting);
+                const float at =
+                    std::clamp((static_cast<float>(k) - owedBefore) / rate, 0.0f, emitting);
                 Spawn(pose, at / seconds, seconds - at);
             }
             emissionOwed_ = owedAfter - static_cast<float>(born);
@@ -174,13 +180,19 @@ void ParticleEffect::OnActivate() {
     if (settings_.playOnActivate) Play();
 }
 
-void ParticleEffect::OnDeactivate() { Clear(); }
+void ParticleEffect::OnDeactivate() {
+    Clear();
+}
 
-void ParticleEffect::OnFrame() { Simulate(FrameDelta() * settings_.simulationSpeed); }
+void ParticleEffect::OnFrame() {
+    Simulate(FrameDelta() * settings_.simulationSpeed);
+}
 
 // ---- Drawing ----
 
-bool ParticleEffect::IsVisible() const { return count_ > 0 && Owner().IsActive(); }
+bool ParticleEffect::IsVisible() const {
+    return count_ > 0 && Owner().IsActive();
+}
 
 void ParticleEffect::DrawWorld(RenderContext& context, const WorldView& view) {
     if (count_ == 0) return;

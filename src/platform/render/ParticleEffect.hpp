@@ -85,7 +85,7 @@ struct ParticleSettings {
 };
 
 class ParticleEffect : public Script, public Drawable {
-public:
+  public:
     // One live particle. Position and velocity are in world space for a world-space effect and
     // in the object's own space (its position the origin, its axes the axes) otherwise.
     struct Particle {
@@ -142,13 +142,13 @@ public:
     bool IsVisible() const override;
     void DrawWorld(RenderContext& context, const WorldView& view) override;
 
-protected:
+  protected:
     void OnAttached() override;
 
-private:
+  private:
     // The emitter's pose for this step, in the space the particles live in.
     struct EmitterPose {
-        Vec2 from, to;  // position at the start and the end of the step
+        Vec2 from, to;   // position at the start and the end of the step
         Vec2 right, up;  // the object's axes
     };
     EmitterPose CurrentPose() const;

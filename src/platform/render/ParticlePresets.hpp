@@ -16,7 +16,7 @@
 namespace oy {
 
 class ParticlePresets {
-public:
+  public:
     // Rocket flame: an additive jet, white-yellow at the nozzle turning orange and red as it
     // fades; particles move with the rocket.
     static ParticleSettings Flame(float scale = 1);

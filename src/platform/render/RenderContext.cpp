@@ -246,10 +246,10 @@ RenderContext::Clip RenderContext::ClipToOutput(const Texture& texture, Quad& qu
         source[3] = ty1 - ty0;
         // The stretch of the quad those texels cover (a flip mirrors the fractions back).
         float qx0, qx1, qy0, qy1;
-        toSource((tx0 - sx) / sw * w - w * 0.5f, (tx1 - sx) / sw * w - w * 0.5f, w, quad.flipX,
-                 qx0, qx1);
-        toSource((ty0 - sy) / sh * h - h * 0.5f, (ty1 - sy) / sh * h - h * 0.5f, h, quad.flipY,
-                 qy0, qy1);
+        toSource((tx0 - sx) / sw * w - w * 0.5f, (tx1 - sx) / sw * w - w * 0.5f, w, quad.flipX, qx0,
+                 qx1);
+        toSource((ty0 - sy) / sh * h - h * 0.5f, (ty1 - sy) / sh * h - h * 0.5f, h, quad.flipY, qy0,
+                 qy1);
         qx0 = qx0 * w - w * 0.5f;
         qx1 = qx1 * w - w * 0.5f;
         qy0 = qy0 * h - h * 0.5f;
@@ -307,13 +307,14 @@ void RenderContext::Draw(const Texture& texture, const Quad& drawn) {
     if (clip == Clip::Geometry) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
-        SDL_SetTextureBlendMode(native, quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                                                      : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(
+            native, quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         const SDL_Color tint{Color::Byte(quad.tint.r), Color::Byte(quad.tint.g),
                              Color::Byte(quad.tint.b), Color::Byte(quad.tint.a)};
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
-            vertices[i] = {{corners.position[i].x, corners.position[i].y}, tint,
+            vertices[i] = {{corners.position[i].x, corners.position[i].y},
+                           tint,
                            {corners.uv[i].x, corners.uv[i].y}};
         }
         static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -324,8 +325,8 @@ void RenderContext::Draw(const Texture& texture, const Quad& drawn) {
     SDL_SetTextureColorMod(native, Color::Byte(quad.tint.r), Color::Byte(quad.tint.g),
                            Color::Byte(quad.tint.b));
     SDL_SetTextureAlphaMod(native, Color::Byte(quad.tint.a));
-    SDL_SetTextureBlendMode(native,
-                            quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        native, quad.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_Rect source;
     const SDL_Rect* sourcePointer = nullptr;
     if (quad.source) {

@@ -34,7 +34,7 @@ struct Texture {
 };
 
 class RenderContext {
-public:
+  public:
     // The renderer stays the caller's and must outlive the context, which owns the textures it
     // makes. The output size is read from the renderer (SetOutputSize after a resize).
     explicit RenderContext(SDL_Renderer* renderer);
@@ -101,9 +101,9 @@ public:
     // textures went.
     std::size_t ReleaseUnusedTextures();
 
-private:
+  private:
     struct ArtTextures {
-        ArtRef art;                  // keeps the key alive
+        ArtRef art;                   // keeps the key alive
         std::vector<Texture> levels;  // full size first, each next one half as large
     };
     Texture Upload(const ArtImage& image);

@@ -12,12 +12,12 @@ class RenderContext;
 class Scene;
 
 class SceneRenderer {
-public:
+  public:
     void Draw(const Scene& scene, RenderContext& context);
 
     static constexpr int kSweepEvery = 150;
 
-private:
+  private:
     WorldRenderer world_;
     int framesToSweep_ = kSweepEvery;
 };

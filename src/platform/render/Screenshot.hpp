@@ -17,7 +17,7 @@ namespace oy {
 bool SavePng(SDL_Renderer* renderer, int width, int height, const std::string& file);
 
 class OffscreenTarget {
-public:
+  public:
     OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -33,7 +33,7 @@ public:
     // What was drawn so far: RGBA pixels (0xAABBGGRR, as ArtImage), rows top to bottom.
     std::vector<std::uint32_t> ReadPixels() const;
 
-private:
+  private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

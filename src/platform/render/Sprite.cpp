@@ -96,9 +96,13 @@ int SplitAxis(int texels, float offset, bool topDown, TileSpan spans[2]) {
 
 }  // namespace
 
-void Sprite::OnAttached() { sequence_ = NextDrawSequence(); }
+void Sprite::OnAttached() {
+    sequence_ = NextDrawSequence();
+}
 
-bool Sprite::IsVisible() const { return enabled_ && art_ && Owner().IsActive(); }
+bool Sprite::IsVisible() const {
+    return enabled_ && art_ && Owner().IsActive();
+}
 
 void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
     if (!art_ || color_.a <= 0) return;
@@ -110,9 +114,9 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
     const Vec2 boxMin = art.Min(), boxMax = art.Max();
     const Vec2 extent = boxMax - boxMin;
     const Vec2 boxCenter = (boxMin + boxMax) * 0.5f;
-    const float reachWorld = 0.5f * (std::hypot(pose.a, pose.c) * extent.x +
-                                     std::hypot(pose.b, pose.d) * extent.y) +
-                             1.0f / view.pixelsPerUnit;
+    const float reachWorld =
+        0.5f * (std::hypot(pose.a, pose.c) * extent.x + std::hypot(pose.b, pose.d) * extent.y) +
+        1.0f / view.pixelsPerUnit;
     const Vec2 centerOnScreen = view.ToScreen(pose.ToWorld(boxCenter));
     const float reach = reachWorld * view.pixelsPerUnit;
     if (centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
@@ -143,8 +147,7 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
     quad.flipY = flipY;
 
     if (!tiled_) {
-        const float screenPixelsPerUnit =
-            view.pixelsPerUnit * std::max(pose.width, heightScale);
+        const float screenPixelsPerUnit = view.pixelsPerUnit * std::max(pose.width, heightScale);
         const Texture& texture = context.TextureFor(art_, screenPixelsPerUnit);
         quad.center = view.ToScreen(pose.ToWorld((texture.min + texture.max) * 0.5f));
         quad.size = {(texture.max.x - texture.min.x) * pose.width * view.pixelsPerUnit,

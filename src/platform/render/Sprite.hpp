@@ -7,15 +7,16 @@
 // the art's size like a material's offset, shifts the picture inside the sprite's box.
 
 #include "platform/Component.hpp"
-#include "platform/render/Drawable.hpp"
 #include "platform/render/Art.hpp"
 #include "platform/render/Color.hpp"
+#include "platform/render/Drawable.hpp"
 
 namespace oy {
 
 class Sprite : public Component, public Drawable {
-public:
-    explicit Sprite(ArtRef art, int sortingOrder = 0) : art_(std::move(art)), order_(sortingOrder) {}
+  public:
+    explicit Sprite(ArtRef art, int sortingOrder = 0)
+        : art_(std::move(art)), order_(sortingOrder) {}
 
     const ArtRef& GetArt() const { return art_; }
     void SetArt(ArtRef art) { art_ = std::move(art); }
@@ -46,10 +47,10 @@ public:
     bool IsVisible() const override;
     void DrawWorld(RenderContext& context, const WorldView& view) override;
 
-protected:
+  protected:
     void OnAttached() override;
 
-private:
+  private:
     ArtRef art_;
     Color color_;
     int order_;

@@ -15,8 +15,8 @@ void WorldRenderer::Draw(const Scene& scene, RenderContext& context) {
     context.Clear(camera ? camera->Background() : Color::Black());
     lastGathered_ = 0;
     if (!camera) return;
-    const WorldView view = camera->View(static_cast<float>(context.Width()),
-                                        static_cast<float>(context.Height()));
+    const WorldView view =
+        camera->View(static_cast<float>(context.Width()), static_cast<float>(context.Height()));
 
     drawables_.clear();
     for (const auto& object : scene.Objects()) {

@@ -14,13 +14,13 @@ class RenderContext;
 class Scene;
 
 class WorldRenderer {
-public:
+  public:
     void Draw(const Scene& scene, RenderContext& context);
 
     // Drawables gathered (visible) in the last Draw.
     std::size_t LastGathered() const { return lastGathered_; }
 
-private:
+  private:
     std::vector<Drawable*> drawables_;
     std::size_t lastGathered_ = 0;
 };

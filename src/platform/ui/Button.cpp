@@ -32,7 +32,9 @@ Color Button::ColorFor(bool disabled) const {
     return color_ * (IsPressed() ? colors_.pressed : colors_.normal);
 }
 
-Color Button::ShownColor() const { return ColorFor(!interactable_); }
+Color Button::ShownColor() const {
+    return ColorFor(!interactable_);
+}
 
 bool Button::IsHeldBy(long pointerId) const {
     return std::find(holders_.begin(), holders_.end(), pointerId) != holders_.end();
@@ -79,7 +81,9 @@ void Button::ReleasePointers() {
     Fire(onRelease_);
 }
 
-void Button::PointerDown(long id, Vec2 /*position*/, const Rect& /*rect*/) { Press(id); }
+void Button::PointerDown(long id, Vec2 /*position*/, const Rect& /*rect*/) {
+    Press(id);
+}
 
 void Button::PointerUp(long id, Vec2 position, const Rect& rect, bool cancelled) {
     Release(id, !cancelled && rect.Contains(position));
@@ -98,7 +102,8 @@ void Button::Draw(UiPainter& painter, const Rect& rect, const WidgetState& state
     }
     painter.FillRounded(rect, radius_, background);
     if (borderWidth_ > 0) {
-        const Color border = disabled ? borderColor_.WithAlpha(borderColor_.a * 0.5f) : borderColor_;
+        const Color border =
+            disabled ? borderColor_.WithAlpha(borderColor_.a * 0.5f) : borderColor_;
         painter.StrokeRounded(rect, radius_, borderWidth_, border);
     }
 
@@ -109,8 +114,9 @@ void Button::Draw(UiPainter& painter, const Rect& rect, const WidgetState& state
     if (icon_) {
         const bool withText = !label_.Text().empty();
         const float pad = std::min(rect.w, rect.h) * 0.18f;
-        Rect iconBox = withText ? Rect{rect.x + pad, rect.y + pad, rect.h - 2 * pad, rect.h - 2 * pad}
-                                : Rect{rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad};
+        Rect iconBox = withText
+                           ? Rect{rect.x + pad, rect.y + pad, rect.h - 2 * pad, rect.h - 2 * pad}
+                           : Rect{rect.x + pad, rect.y + pad, rect.w - 2 * pad, rect.h - 2 * pad};
         iconBox.y += sink / painter.Scale();
         painter.DrawArt(icon_, iconBox, iconColor_.WithAlpha(iconColor_.a * fade), true);
         if (withText) textBox = {rect.x + rect.h - pad, rect.y, rect.w - rect.h, rect.h};

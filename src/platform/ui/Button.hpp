@@ -32,7 +32,7 @@ struct ButtonColors {
 };
 
 class Button : public Widget {
-public:
+  public:
     using Callback = std::function<void()>;
 
     explicit Button(std::string text = {}, ArtRef icon = nullptr);
@@ -85,12 +85,12 @@ public:
     void ReleasePointers() override;
     bool TakesPointers() const override { return interactable_; }
 
-protected:
+  protected:
     void Draw(UiPainter& painter, const Rect& rect, const WidgetState& state) override;
     void PointerDown(long id, Vec2 position, const Rect& rect) override;
     void PointerUp(long id, Vec2 position, const Rect& rect, bool cancelled) override;
 
-private:
+  private:
     static void Fire(const std::vector<Callback>& callbacks);
     Color ColorFor(bool disabled) const;
 

@@ -15,7 +15,7 @@ namespace {
 
 // SDL_ttf and the opened fonts, for the program's life; closed at exit.
 class FontLibrary {
-public:
+  public:
     FontLibrary() {
         ok_ = TTF_Init() == 0;
         if (!ok_) {
@@ -38,7 +38,8 @@ public:
         TTF_Font*& font = fonts_[{pixelSize, bold}];
         if (!font) {
             const unsigned char* data = bold ? embedded::kDejaVuSansBold : embedded::kDejaVuSans;
-            const unsigned long size = bold ? embedded::kDejaVuSansBoldSize : embedded::kDejaVuSansSize;
+            const unsigned long size =
+                bold ? embedded::kDejaVuSansBoldSize : embedded::kDejaVuSansSize;
             font = TTF_OpenFontRW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, pixelSize);
             if (!font) {
                 DebugLog::Write(std::string("The built-in font did not open: ") + TTF_GetError());
@@ -49,7 +50,7 @@ public:
         return font;
     }
 
-private:
+  private:
     bool ok_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
@@ -113,7 +114,9 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapWidth,
 
 }  // namespace
 
-bool Font::Available() { return Library().Ok(); }
+bool Font::Available() {
+    return Library().Ok();
+}
 
 int Font::LineWidth(std::string_view line, int pixelSize, bool bold) {
     return Width(Library().Get(pixelSize, bold), std::string(line));
@@ -160,7 +163,8 @@ TextImage Font::Render(std::string_view text, int pixelSize, bool bold, int wrap
         if (lines[i].empty()) continue;
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
         if (rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_Surface* converted =
+                SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(rendered);
             rendered = converted;
         }
@@ -185,7 +189,8 @@ TextImage Font::Render(std::string_view text, int pixelSize, bool bold, int wrap
         for (int y = 0; y < line->h && top + y < image.height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(
                 static_cast<const unsigned char*>(line->pixels) + y * line->pitch);
-            std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(top + y) * image.width;
+            std::uint32_t* out =
+                image.pixels.data() + static_cast<std::size_t>(top + y) * image.width;
             for (int x = 0; x < line->w && left + x < image.width; ++x) {
                 const std::uint32_t alpha = row[x] >> 24;  // ARGB8888: alpha in the top byte
                 if (alpha) out[left + x] = (alpha << 24) | 0x00FFFFFFu;

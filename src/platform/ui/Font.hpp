@@ -27,7 +27,7 @@ struct TextImage {
 };
 
 class Font {
-public:
+  public:
     // The text laid out and rasterised at `pixelSize`; `wrapWidth` > 0 wraps lines to that many
     // pixels. Lines are aligned inside the block by `align`. An empty text gives an empty image.
     static TextImage Render(std::string_view text, int pixelSize, bool bold, int wrapWidth,

@@ -13,7 +13,7 @@
 namespace oy {
 
 class Image : public Widget {
-public:
+  public:
     explicit Image(Color color = Color::White(), ArtRef art = nullptr);
 
     Color GetColor() const { return color_; }
@@ -35,10 +35,10 @@ public:
     bool KeepsAspect() const { return keepAspect_; }
     void SetKeepsAspect(bool keep) { keepAspect_ = keep; }
 
-protected:
+  protected:
     void Draw(UiPainter& painter, const Rect& rect, const WidgetState& state) override;
 
-private:
+  private:
     Color color_;
     ArtRef art_;
     float radius_ = 0;

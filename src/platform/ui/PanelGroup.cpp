@@ -21,7 +21,9 @@ void ReleaseBelow(SceneObject& object) {
 PanelGroup::PanelGroup(float alpha, bool interactable)
     : alpha_(std::clamp(alpha, 0.0f, 1.0f)), interactable_(interactable) {}
 
-void PanelGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void PanelGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void PanelGroup::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;

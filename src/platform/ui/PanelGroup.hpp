@@ -11,7 +11,7 @@
 namespace oy {
 
 class PanelGroup : public Component {
-public:
+  public:
     explicit PanelGroup(float alpha = 1, bool interactable = true);
 
     float Alpha() const { return alpha_; }
@@ -19,10 +19,10 @@ public:
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);
 
-protected:
+  protected:
     void OnAttached() override { attached_ = true; }
 
-private:
+  private:
     float alpha_;
     bool interactable_;
     bool attached_ = false;

@@ -51,8 +51,12 @@ void Slider::Change(float value, bool notify) {
     }
 }
 
-void Slider::SetValue(float value) { Change(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Change(value, false); }
+void Slider::SetValue(float value) {
+    Change(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Change(value, false);
+}
 
 void Slider::SetRange(float minimum, float maximum) {
     min_ = minimum;
@@ -69,7 +73,9 @@ float Slider::NormalizedValue() const {
     return max_ == min_ ? 0.0f : std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(min_ + (max_ - min_) * fraction); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(min_ + (max_ - min_) * fraction);
+}
 
 void Slider::SetInteractable(bool interactable) {
     interactable_ = interactable;
@@ -92,7 +98,8 @@ Slider::Travel Slider::TravelIn(const Rect& rect) const {
 float Slider::ValueAt(Vec2 position, const Rect& rect) const {
     const Travel travel = TravelIn(rect);
     const float span = travel.end - travel.start;
-    const float t = span == 0 ? 0.0f : std::clamp((Along(position) - travel.start) / span, 0.0f, 1.0f);
+    const float t =
+        span == 0 ? 0.0f : std::clamp((Along(position) - travel.start) / span, 0.0f, 1.0f);
     return Clean(min_ + (max_ - min_) * t);
 }
 

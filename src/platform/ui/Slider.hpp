@@ -21,7 +21,7 @@ namespace oy {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Widget {
-public:
+  public:
     using Listener = std::function<void(float value)>;
 
     explicit Slider(float minimum = 0, float maximum = 1, float value = 0);
@@ -63,13 +63,13 @@ public:
     void ReleasePointers() override { dragging_ = false; }
     bool TakesPointers() const override { return interactable_; }
 
-protected:
+  protected:
     void Draw(UiPainter& painter, const Rect& rect, const WidgetState& state) override;
     void PointerDown(long id, Vec2 position, const Rect& rect) override;
     void PointerMove(long id, Vec2 position, const Rect& rect) override;
     void PointerUp(long id, Vec2 position, const Rect& rect, bool cancelled) override;
 
-private:
+  private:
     // Where along the track a fraction of the range stands, and the fraction of a position;
     // `along` is the coordinate along the slider's axis (x, or y for vertical sliders).
     struct Travel {

@@ -56,9 +56,13 @@ long& TotalRasterizations() {
 
 }  // namespace
 
-TextCache::~TextCache() { Forget(); }
+TextCache::~TextCache() {
+    Forget();
+}
 
-long TextCache::TotalRasterCount() { return TotalRasterizations(); }
+long TextCache::TotalRasterCount() {
+    return TotalRasterizations();
+}
 
 void TextCache::ReleaseUnused(RenderContext& context) {
     auto& unused = UnusedTextures();

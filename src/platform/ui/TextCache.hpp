@@ -29,7 +29,7 @@ namespace oy {
 class UiPainter;
 
 class TextCache {
-public:
+  public:
     TextCache() = default;
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -62,7 +62,7 @@ public:
     // Hands back the textures of texts that were destroyed or moved on from `context`.
     static void ReleaseUnused(RenderContext& context);
 
-private:
+  private:
     void Prepare(RenderContext& context, float scale, int boxWidthPx);
     void Forget();
 

@@ -18,7 +18,7 @@
 namespace oy {
 
 class TextLabel : public Widget {
-public:
+  public:
     explicit TextLabel(std::string text = {}, float fontSize = 24, Color color = Color::White());
 
     const std::string& Text() const { return text_.Text(); }
@@ -44,10 +44,10 @@ public:
     // How often this label's text was rasterised.
     int RasterCount() const { return text_.RasterCount(); }
 
-protected:
+  protected:
     void Draw(UiPainter& painter, const Rect& rect, const WidgetState& state) override;
 
-private:
+  private:
     TextCache text_;
     Color color_;
     Color shadow_ = Color::Clear();

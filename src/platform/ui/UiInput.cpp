@@ -53,8 +53,12 @@ void UiInput::Handle(Scene& scene, const PointerEvent& event, Vec2 canvasSize) {
             }
             return;
         }
-        case PointerPhase::Up: End(event.id, event, canvasSize, false); return;
-        case PointerPhase::Cancel: End(event.id, event, canvasSize, true); return;
+        case PointerPhase::Up:
+            End(event.id, event, canvasSize, false);
+            return;
+        case PointerPhase::Cancel:
+            End(event.id, event, canvasSize, true);
+            return;
     }
 }
 
@@ -63,7 +67,8 @@ void UiInput::End(long id, const PointerEvent& event, Vec2 canvasSize, bool canc
     if (found == captured_.end()) return;
     const Ref<Widget> widget = found->second;
     captured_.erase(found);
-    if (Widget* w = widget.Get()) w->PointerUp(id, event.position, w->RectOf(canvasSize), cancelled);
+    if (Widget* w = widget.Get())
+        w->PointerUp(id, event.position, w->RectOf(canvasSize), cancelled);
 }
 
 void UiInput::CancelAll(Vec2 canvasSize) {

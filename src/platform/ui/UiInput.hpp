@@ -24,7 +24,7 @@ class Scene;
 class Widget;
 
 class UiInput {
-public:
+  public:
     // The pointer id that scripted presses hold a button with.
     static constexpr long kScriptPointer = -2;
 
@@ -42,7 +42,7 @@ public:
     // object order, active or not.
     static std::vector<std::string> ListControls(const Scene& scene);
 
-private:
+  private:
     void End(long id, const PointerEvent& event, Vec2 canvasSize, bool cancelled);
 
     std::map<long, Ref<Widget>> captured_;

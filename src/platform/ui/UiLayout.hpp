@@ -23,13 +23,26 @@ struct Rect {
     constexpr float Right() const { return x + w; }
     constexpr float Bottom() const { return y + h; }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
 // The point of the parent's rectangle a widget hangs from, and the same point of the widget.
 // Stretch fills the parent's rectangle less four insets.
-enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, Stretch };
+enum class Anchor {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Stretch
+};
 
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -40,12 +53,12 @@ enum class TextVAlign { Top, Middle, Bottom };
 
 // What the walk knows about a widget besides its rectangle.
 struct WidgetState {
-    float alpha = 1;          // product of the panel groups above (and on its own object)
+    float alpha = 1;           // product of the panel groups above (and on its own object)
     bool inputAllowed = true;  // false below a panel group that is not interactable
 };
 
 class UiLayout {
-public:
+  public:
     // A widget's rectangle in its parent's: `offset` goes from the anchor point of the parent to
     // the same point of the widget (x right, y down).
     static Rect Place(const Rect& parent, Anchor anchor, Vec2 offset, Vec2 size);

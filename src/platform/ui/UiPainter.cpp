@@ -56,7 +56,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-int Px(float v) { return static_cast<int>(std::lround(v)); }
+int Px(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ class RenderContext;
 struct Texture;
 
 class UiPainter {
-public:
+  public:
     explicit UiPainter(RenderContext& context);
 
     RenderContext& Context() const { return context_; }
@@ -45,7 +45,7 @@ public:
     // `clipPx` (both in output pixels).
     void DrawTextureClipped(const Texture& texture, Vec2 topLeftPx, const Rect& clipPx, Color tint);
 
-private:
+  private:
     void FillRoundedPx(const Rect& px, int radius, Color color);
     void StrokeRoundedPx(const Rect& px, int radius, int width, Color color);
     // Draws the quarter (0 top left, 1 top right, 2 bottom left, 3 bottom right) of a square

@@ -9,7 +9,7 @@ class RenderContext;
 class Scene;
 
 class UiRenderer {
-public:
+  public:
     static void DrawInterface(const Scene& scene, RenderContext& context);
 };
 

@@ -20,7 +20,7 @@ namespace oy {
 class UiPainter;
 
 class Widget : public Component {
-public:
+  public:
     // Placement. Place() sets anchor, offset and size in one go; Stretch() fills the parent.
     void Place(Anchor anchor, Vec2 offset, Vec2 size);
     void Stretch(Insets insets = {});
@@ -49,7 +49,7 @@ public:
     // Lets go of every pointer the widget holds (a button's release callbacks run).
     virtual void ReleasePointers() {}
 
-protected:
+  protected:
     Widget() = default;
 
     friend class UiRenderer;
@@ -60,13 +60,14 @@ protected:
     // widget's rectangle at the time.
     virtual void PointerDown(long /*id*/, Vec2 /*position*/, const Rect& /*rect*/) {}
     virtual void PointerMove(long /*id*/, Vec2 /*position*/, const Rect& /*rect*/) {}
-    virtual void PointerUp(long /*id*/, Vec2 /*position*/, const Rect& /*rect*/, bool /*cancelled*/) {}
+    virtual void PointerUp(long /*id*/, Vec2 /*position*/, const Rect& /*rect*/,
+                           bool /*cancelled*/) {}
 
     void OnOwnerActiveChanged(bool active) override {
         if (!active) ReleasePointers();
     }
 
-private:
+  private:
     Anchor anchor_ = Anchor::Center;
     Vec2 offset_;
     Vec2 size_{100, 100};

@@ -120,9 +120,8 @@ TEST(ArtRaster, SlantedEdgeCoverageFollowsTheArea) {
 
 TEST(ArtRaster, CornerColoursBlendAcrossATriangle) {
     Art art("Rgb");
-    art.Polygon(std::vector<ArtVertex>{{{0, 0}, {1, 0, 0, 1}},
-                                       {{1, 0}, {0, 1, 0, 1}},
-                                       {{0.5f, 1}, {0, 0, 1, 1}}});
+    art.Polygon(std::vector<ArtVertex>{
+        {{0, 0}, {1, 0, 0, 1}}, {{1, 0}, {0, 1, 0, 1}}, {{0.5f, 1}, {0, 0, 1, 1}}});
     const ArtImage image = RasterizeArt(art, 100);
     const Rgba nearRed = PixelAt(image, {0.08f, 0.03f});
     const Rgba nearGreen = PixelAt(image, {0.92f, 0.03f});
@@ -285,7 +284,6 @@ TEST(ArtRaster, HalvedImageKeepsColourCoverageAndPlace) {
     EXPECT_LT(beside.a, 255);
     EXPECT_EQ(beside.r, 255);
 }
-
 
 }  // namespace
 }  // namespace oy

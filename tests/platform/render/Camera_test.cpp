@@ -33,7 +33,7 @@ TEST(Camera, FocalLengthShowsLessTheLongerItIs) {
     Camera camera(5);
     const struct {
         float focal, size;
-    } cases[] = {{11.5f, 11.5f}, {5.75f, 23}, {23, 5.75f}, {6.5f, 11.5f * 11.5f / 6.5f},
+    } cases[] = {{11.5f, 11.5f},     {5.75f, 23},        {23, 5.75f}, {6.5f, 11.5f * 11.5f / 6.5f},
                  {0, 11.5f * 11.5f}, {-3, 11.5f * 11.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focal);

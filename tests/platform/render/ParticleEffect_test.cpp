@@ -67,13 +67,12 @@ std::ostream& operator<<(std::ostream& out, const RateCase& c) {
 
 TEST(ParticleEmission, EmitsRateTimesSimulatedTimeWithinCapacity) {
     const RateCase cases[] = {
-        {30, 2, 1, 100, 1000},     // a steady rate
-        {7.5f, 4, 1, 100, 1000},   // less than one per frame
-        {1000, 1, 1, 100, 2000},   // many per frame
-        {100, 3, 1, 0.5f, 1000},   // old ones die: about rate x lifetime
-        {60, 2, 0.5f, 100, 1000},  // half speed: half the particles
-        {60, 2, 0.22f, 100, 1000},
-        {200, 1, 1, 100, 50},      // full: capped at capacity
+        {30, 2, 1, 100, 1000},                            // a steady rate
+        {7.5f, 4, 1, 100, 1000},                          // less than one per frame
+        {1000, 1, 1, 100, 2000},                          // many per frame
+        {100, 3, 1, 0.5f, 1000},                          // old ones die: about rate x lifetime
+        {60, 2, 0.5f, 100, 1000},                         // half speed: half the particles
+        {60, 2, 0.22f, 100, 1000}, {200, 1, 1, 100, 50},  // full: capped at capacity
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c);
@@ -375,8 +374,7 @@ std::ostream& operator<<(std::ostream& out, const DirectionCase& c) {
 
 TEST(ParticleDirection, FollowsTheObjectsWorldRotation) {
     const DirectionCase cases[] = {
-        {0, 0, 0},    {0, 90, 0},
-        {0, 180, 270},  // flame of a flipped rocket
+        {0, 0, 0},    {0, 90, 0},     {0, 180, 270},  // flame of a flipped rocket
         {0, 30, 270}, {45, -20, 270}, {200, 0, 45},
     };
     for (const DirectionCase& c : cases) {

@@ -57,7 +57,7 @@ TEST(ParticlePresets, CapacityHoldsEverythingTheyEmit) {
 // a rocket climbing with its smoke trail and air streaks, the drone's thrusters with dust below
 // it, and a separation puff with fairing flecks.
 class ParticlePicture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 1280, kHeight = 720;
     static constexpr float kStep = Clock::kFrameDelta;
 
@@ -127,7 +127,9 @@ protected:
     std::vector<std::uint32_t> pixels;
 };
 
-float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+float Brightness(Color c) {
+    return (c.r + c.g + c.b) / 3;
+}
 
 TEST_F(ParticlePicture, EffectsDrawWhereTheyFlyInTheirColours) {
     SceneObject& view = scene.CreateObject("camera");
@@ -192,8 +194,8 @@ TEST_F(ParticlePicture, EffectsDrawWhereTheyFlyInTheirColours) {
     // Against black the climber's flame shows its colours: white-hot at the nozzle, orange
     // further out (two thirds of the way its particles fly on average).
     const ParticleSettings flame = ParticlePresets::Flame();
-    const float reach = (flame.speedMin + flame.speedMax) * 0.5f *
-                        (flame.lifetimeMin + flame.lifetimeMax) * 0.5f;
+    const float reach =
+        (flame.speedMin + flame.speedMax) * 0.5f * (flame.lifetimeMin + flame.lifetimeMax) * 0.5f;
     const Vec2 climberNozzle = climber.transform.Position().XY() + Vec2{0, -0.4f};
     EXPECT_GT(Brightness(At(climberNozzle + Vec2{0, -0.5f})), 0.8f);
     const Color fire = MeanAround(climberNozzle + Vec2{0, -0.66f * reach}, 0.15f);

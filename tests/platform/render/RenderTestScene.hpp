@@ -38,7 +38,7 @@ inline ArtRef SplitArt(Color left, Color right) {
 }
 
 class RenderScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 320, kHeight = 180;
 
     void SetUp() override {

@@ -6,8 +6,8 @@ namespace oy {
 namespace {
 
 using SpriteDrawing = test::RenderScene;
-using test::SquareArt;
 using test::SplitArt;
+using test::SquareArt;
 
 TEST(Sprite, SequenceFollowsCreationOrder) {
     Scene scene("Sprites");

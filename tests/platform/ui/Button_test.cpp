@@ -17,7 +17,7 @@ using test::UiTestCanvas;
 
 // A scene with buttons, pointers driven through UiInput, and a log of every callback.
 class ButtonTest : public ::testing::Test {
-protected:
+  protected:
     Button& MakeButton(const std::string& name, Vec2 topLeft, SceneObject* parent = nullptr) {
         Button& button = scene.CreateObject(name, parent).Add<Button>();
         button.Place(Anchor::TopLeft, topLeft, {200, 80});

@@ -67,7 +67,8 @@ TEST(Image, RoundedRectanglesOfAnySizeShareTheirTextures) {
     canvas.Draw(scene);
     const std::size_t textures = canvas.Context().TextureCount();
     for (int size = 40; size < 600; size += 7) {
-        image.Place(Anchor::TopLeft, {10, 10}, {static_cast<float>(size), 60 + static_cast<float>(size) * 0.3f});
+        image.Place(Anchor::TopLeft, {10, 10},
+                    {static_cast<float>(size), 60 + static_cast<float>(size) * 0.3f});
         canvas.Draw(scene);
     }
     EXPECT_EQ(canvas.Context().TextureCount(), textures);
@@ -80,8 +81,9 @@ TEST(Image, ArtIsFittedToTheBox) {
     const ArtRef shared = art;
     {
         Scene scene("Image");
-        scene.CreateObject("Pic").Add<Image>(Color::White(), shared).Place(Anchor::TopLeft,
-                                                                         {100, 100}, {400, 100});
+        scene.CreateObject("Pic")
+            .Add<Image>(Color::White(), shared)
+            .Place(Anchor::TopLeft, {100, 100}, {400, 100});
         UiTestCanvas canvas;
         canvas.Draw(scene);
         EXPECT_TRUE(test::Near(canvas.At(110, 150), {255, 0, 0}, 8));
@@ -111,7 +113,8 @@ TEST(Image, ColourTintsTheArt) {
     auto art = std::make_shared<Art>("white");
     art->Rect({0, 0}, {10, 10}, Color::White());
     Scene scene("Image");
-    scene.CreateObject("Pic").Add<Image>(Color{0, 1, 0, 1}, ArtRef(art))
+    scene.CreateObject("Pic")
+        .Add<Image>(Color{0, 1, 0, 1}, ArtRef(art))
         .Place(Anchor::TopLeft, {100, 100}, {100, 100});
     UiTestCanvas canvas;
     canvas.Draw(scene);

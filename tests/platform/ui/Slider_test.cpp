@@ -14,13 +14,13 @@ using test::Rgb;
 using test::UiTestCanvas;
 
 class SliderTest : public ::testing::Test {
-protected:
+  protected:
     // A slider from 0 to 100 at (100, 200), 400 x 40; without a handle its value runs over the
     // whole length, with one the handle's centre stops half its size (20) short of each end.
     Slider& MakeSlider(bool handle, SliderDirection direction = SliderDirection::LeftToRight) {
         Slider& slider = scene.CreateObject("Throttle").Add<Slider>(0, 100, 0);
-        const bool vertical = direction == SliderDirection::BottomToTop ||
-                              direction == SliderDirection::TopToBottom;
+        const bool vertical =
+            direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
         slider.Place(Anchor::TopLeft, {100, 200}, vertical ? Vec2{40, 400} : Vec2{400, 40});
         slider.SetDirection(direction);
         slider.SetHandleVisible(handle);

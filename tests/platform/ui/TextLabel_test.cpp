@@ -37,7 +37,8 @@ TEST(TextLabel, IsDrawnInsideItsBoxAndClippedToIt) {
     const Rect box{300, 200, 160, 30};
     for (const ClipCase& c : cases) {
         Scene scene("Text");
-        TextLabel& label = MakeLabel(scene, "WWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWW", box, 40);
+        TextLabel& label =
+            MakeLabel(scene, "WWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWW", box, 40);
         label.SetAlign(c.align);
         label.SetVAlign(c.valign);
         UiTestCanvas canvas;
@@ -72,9 +73,11 @@ TEST(TextLabel, AlignmentPlacesTheTextInItsBox) {
         canvas.Draw(scene);
         const auto ink = canvas.InkAround(box, kBlack);
         ASSERT_GT(ink.inside, 50) << c.name;
-        const float inkW = static_cast<float>(ink.maxX - ink.minX), inkH = static_cast<float>(ink.maxY - ink.minY);
+        const float inkW = static_cast<float>(ink.maxX - ink.minX),
+                    inkH = static_cast<float>(ink.maxY - ink.minY);
         // The ink sits at the aligned edge (within a few pixels of side bearing and line gap).
-        const float expectX = box.x + (box.w - inkW) * c.fx, expectY = box.y + (box.h - inkH) * c.fy;
+        const float expectX = box.x + (box.w - inkW) * c.fx,
+                    expectY = box.y + (box.h - inkH) * c.fy;
         EXPECT_NEAR(static_cast<float>(ink.minX), expectX, 6) << c.name;
         EXPECT_NEAR(static_cast<float>(ink.minY), expectY, 12) << c.name;
     }
@@ -132,8 +135,8 @@ TEST(TextLabel, CarriageReturnsDrawAsPlainLineBreaks) {
         return canvas.InkAround(box, kBlack);
     };
     const auto plain = inkOf("Initialised \nRocket# Stage 1\n");
-    for (const std::string text : {"Initialised \n\rRocket# Stage 1\n\r",
-                                   "Initialised \r\nRocket# Stage 1\r\n"}) {
+    for (const std::string text :
+         {"Initialised \n\rRocket# Stage 1\n\r", "Initialised \r\nRocket# Stage 1\r\n"}) {
         const auto ink = inkOf(text);
         EXPECT_EQ(ink.minX, plain.minX);
         EXPECT_EQ(ink.maxX, plain.maxX);

@@ -16,7 +16,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class UiInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneObject& canvas = scene.CreateObject("Canvas");
         canvas.Add<Image>(Color::Clear()).Stretch();

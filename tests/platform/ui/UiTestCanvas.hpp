@@ -26,10 +26,12 @@ inline bool Near(Rgb a, Rgb b, int tolerance = 3) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-inline Rgb ToRgb(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b)}; }
+inline Rgb ToRgb(Color c) {
+    return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b)};
+}
 
 class UiTestCanvas {
-public:
+  public:
     explicit UiTestCanvas(int width = 1280, int height = 720)
         : target_(width, height), context_(target_.Renderer()) {}
 
@@ -80,7 +82,7 @@ public:
         return ink;
     }
 
-private:
+  private:
     OffscreenTarget target_;
     RenderContext context_;
     std::vector<std::uint32_t> pixels_;

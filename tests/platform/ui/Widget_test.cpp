@@ -20,10 +20,10 @@ struct AnchorCase {
 // the anchor point of the parent to the same point of the child.
 TEST(WidgetLayout, EveryAnchorPlacesTheSamePointOfParentAndChild) {
     const AnchorCase cases[] = {
-        {Anchor::TopLeft, {105, 57, 40, 20}},     {Anchor::Top, {285, 57, 40, 20}},
-        {Anchor::TopRight, {465, 57, 40, 20}},    {Anchor::Left, {105, 147, 40, 20}},
-        {Anchor::Center, {285, 147, 40, 20}},     {Anchor::Right, {465, 147, 40, 20}},
-        {Anchor::BottomLeft, {105, 237, 40, 20}}, {Anchor::Bottom, {285, 237, 40, 20}},
+        {Anchor::TopLeft, {105, 57, 40, 20}},      {Anchor::Top, {285, 57, 40, 20}},
+        {Anchor::TopRight, {465, 57, 40, 20}},     {Anchor::Left, {105, 147, 40, 20}},
+        {Anchor::Center, {285, 147, 40, 20}},      {Anchor::Right, {465, 147, 40, 20}},
+        {Anchor::BottomLeft, {105, 237, 40, 20}},  {Anchor::Bottom, {285, 237, 40, 20}},
         {Anchor::BottomRight, {465, 237, 40, 20}},
     };
     for (const AnchorCase& c : cases) {
@@ -64,8 +64,8 @@ TEST(WidgetLayout, BottomRightWidgetFollowsTheCanvasCorner) {
         EXPECT_EQ(image.RectOf(canvas.CanvasSize()), (Rect{w - 120, 640, 100, 50}));
         canvas.Draw(scene);
         const Rgb red{255, 0, 0}, black{0, 0, 0};
-        EXPECT_EQ(canvas.At(width - 120, 640), red) << width;   // top-left pixel of the widget
-        EXPECT_EQ(canvas.At(width - 21, 689), red) << width;    // bottom-right pixel
+        EXPECT_EQ(canvas.At(width - 120, 640), red) << width;  // top-left pixel of the widget
+        EXPECT_EQ(canvas.At(width - 21, 689), red) << width;   // bottom-right pixel
         EXPECT_EQ(canvas.At(width - 121, 640), black) << width;
         EXPECT_EQ(canvas.At(width - 20, 689), black) << width;
         EXPECT_EQ(canvas.At(width - 21, 690), black) << width;
@@ -74,8 +74,9 @@ TEST(WidgetLayout, BottomRightWidgetFollowsTheCanvasCorner) {
 
 TEST(WidgetLayout, LogicalPixelsScaleOntoLargerOutputs) {
     Scene scene("Layout");
-    scene.CreateObject("Box").Add<Image>(Color{0, 1, 0, 1}).Place(Anchor::TopLeft, {100, 100},
-                                                                    {50, 50});
+    scene.CreateObject("Box")
+        .Add<Image>(Color{0, 1, 0, 1})
+        .Place(Anchor::TopLeft, {100, 100}, {50, 50});
     UiTestCanvas canvas(2560, 1440);  // two output pixels per logical pixel
     canvas.Draw(scene);
     const Rgb green{0, 255, 0}, black{0, 0, 0};
@@ -105,9 +106,9 @@ TEST(WidgetDrawing, FollowsHierarchyOrderAndSkipsInactiveSubtrees) {
 
     UiTestCanvas canvas;
     canvas.Draw(scene);
-    EXPECT_EQ(canvas.At(20, 20), (Rgb{0, 255, 0}));     // child over parent
-    EXPECT_EQ(canvas.At(75, 75), (Rgb{0, 0, 255}));     // later sibling over earlier one
-    EXPECT_EQ(canvas.At(180, 20), (Rgb{255, 0, 0}));    // parent alone
+    EXPECT_EQ(canvas.At(20, 20), (Rgb{0, 255, 0}));        // child over parent
+    EXPECT_EQ(canvas.At(75, 75), (Rgb{0, 0, 255}));        // later sibling over earlier one
+    EXPECT_EQ(canvas.At(180, 20), (Rgb{255, 0, 0}));       // parent alone
     EXPECT_EQ(canvas.At(145, 145), (Rgb{255, 255, 255}));  // later root over the sibling
     EXPECT_EQ(canvas.At(230, 230), (Rgb{255, 255, 255}));  // inactive subtree not drawn
 
