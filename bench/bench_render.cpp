@@ -13,12 +13,14 @@
 //
 // Counters: ms_per_frame (wall clock), draw_calls (RenderContext::DrawCalls() of a frame),
 // text_rasters_per_frame (texts rasterised again while nothing about them changed: 0 expected),
-// and the scene's sprites, widgets and live particles. The window line names the renderer SDL
-// picked in its label.
+// textures and texture_mib (the context's live textures and their memory after the last frame:
+// the same for any number of frames), and the scene's sprites, widgets and live particles. The
+// window line names the renderer SDL picked in its label.
 //
 // Before the benchmarks, a check goes to standard error (standard output stays clean for
-// --benchmark_format=json): over 100 frames of the widgets, a label whose text changes every
-// frame is rasterised once a frame, one whose colour changes and every other text not once more.
+// --benchmark_format=json): over 310 frames of the widgets (two sweeps of unused textures), a
+// label whose text changes every frame is rasterised once a frame, one whose colour changes and
+// every other text not once more, and the live textures and their bytes end where they began.
 //
 // --oy_save_frame=FILE.png writes the software frame to look at.
 
@@ -62,7 +64,8 @@ constexpr int kPanels = 6;
 constexpr int kParticleEffects = 5;
 constexpr int kParticlesPerEffect = 100;
 constexpr int kWarmUpFrames = 3;
-constexpr int kCheckedFrames = 100;
+// Past two sweeps of unused textures, which must leave the texts' textures alone.
+constexpr int kCheckedFrames = 2 * oy::SceneRenderer::kSweepEvery + 10;
 
 std::string g_saveFrame;
 
@@ -264,13 +267,15 @@ void DrawFrame(oy::SceneRenderer& renderer, const oy::Scene& scene, oy::RenderCo
     SDL_RenderFlush(context.Native());  // batched commands are drawn inside the frame
 }
 
-void Report(benchmark::State& state, const BusyScene& busy, int drawCalls, double seconds,
-            long rasters) {
+void Report(benchmark::State& state, const BusyScene& busy, const oy::RenderContext& context,
+            double seconds, long rasters) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = frames > 0 ? seconds * 1000.0 / frames : 0.0;
-    state.counters["draw_calls"] = drawCalls;
+    state.counters["draw_calls"] = context.DrawCalls();
     state.counters["text_rasters_per_frame"] =
         frames > 0 ? static_cast<double>(rasters) / frames : 0.0;
+    state.counters["textures"] = static_cast<double>(context.LiveTextures());
+    state.counters["texture_mib"] = static_cast<double>(context.TextureBytes()) / (1 << 20);
     state.counters["sprites"] = busy.sprites;
     state.counters["widgets"] = busy.widgets;
     state.counters["particles"] = static_cast<double>(busy.LiveParticles());
@@ -294,8 +299,7 @@ void RunFrames(benchmark::State& state, const BusyScene& busy, oy::RenderContext
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Report(state, busy, context.DrawCalls(), seconds,
-           oy::TextCache::TotalRasterCount() - rastersBefore);
+    Report(state, busy, context, seconds, oy::TextCache::TotalRasterCount() - rastersBefore);
 }
 
 void BM_Frame_Software_1280x720(benchmark::State& state) {
@@ -455,22 +459,26 @@ BENCHMARK(BM_RasterizeBusyArt)->Unit(benchmark::kMillisecond);
 // ---------------------------------------------------------------------------------------------
 // Plain checks, printed before the benchmarks run.
 
-// Texts are rasterised again only when what shapes their glyphs changes: over 100 frames of the
+// Texts are rasterised again only when what shapes their glyphs changes: over 310 frames of the
 // widgets one label's text changes every frame, another's colour, a button's colour and a
-// slider's value; nothing else. (The saved frame is the whole scene.)
+// slider's value; nothing else. The sweeps of unused textures in those frames leave the texts'
+// textures alone and every replaced one is given back, so the live textures end as they began.
+// (The saved frame is the whole scene, drawn on an output of its own.)
 void CheckTextIsNotRasterisedAgain() {
     oy::OffscreenTarget target(kWidth, kHeight);
     if (!target.IsValid()) {
         std::fprintf(stderr, "text check: no off-screen software renderer -> NOT RUN\n");
         return;
     }
-    oy::RenderContext context(target.Renderer());
-    oy::SceneRenderer renderer;
     if (!g_saveFrame.empty()) {
+        oy::RenderContext wholeContext(target.Renderer());
+        oy::SceneRenderer wholeRenderer;
         BusyScene whole;
-        DrawFrame(renderer, whole.scene, context);
+        DrawFrame(wholeRenderer, whole.scene, wholeContext);
         target.SavePng(g_saveFrame);
     }
+    oy::RenderContext context(target.Renderer());
+    oy::SceneRenderer renderer;
     BusyScene busy(kWidgetsOnly);
     DrawFrame(renderer, busy.scene, context);
 
@@ -482,6 +490,7 @@ void CheckTextIsNotRasterisedAgain() {
     for (const oy::TextLabel* label : busy.labels) othersBefore.push_back(label->RasterCount());
     for (const oy::Button* button : busy.buttons)
         othersBefore.push_back(button->LabelRasterCount());
+    std::size_t texturesBefore = 0, bytesBefore = 0;
 
     for (int frame = 0; frame < kCheckedFrames; ++frame) {
         ticker.SetText("Altitude " + std::to_string(1533 + frame) + " m");
@@ -490,6 +499,11 @@ void CheckTextIsNotRasterisedAgain() {
         busy.buttons[0]->SetColor({t, 0.6f, 0.3f, 1});
         busy.sliders[0]->SetValue(t);
         DrawFrame(renderer, busy.scene, context);
+        // From the first changed frame on, the ticker's last texture waits to be given back.
+        if (frame == 0) {
+            texturesBefore = context.LiveTextures();
+            bytesBefore = context.TextureBytes();
+        }
     }
 
     const long total = oy::TextCache::TotalRasterCount() - totalBefore;
@@ -503,14 +517,20 @@ void CheckTextIsNotRasterisedAgain() {
     for (const oy::Button* button : busy.buttons) {
         othersAgain += button->LabelRasterCount() - othersBefore[k++];
     }
-    const bool ok = tickerRasters == kCheckedFrames && othersAgain == 0 && total == kCheckedFrames;
+    const bool rastersOk =
+        tickerRasters == kCheckedFrames && othersAgain == 0 && total == kCheckedFrames;
+    const bool texturesOk =
+        context.LiveTextures() == texturesBefore && context.TextureBytes() == bytesBefore;
     std::fprintf(stderr,
                  "text check, %d frames: the changing label was rasterised %d times (expected %d), "
                  "the %zu other texts %d times (the recoloured ones included; expected 0), %ld "
-                 "in all -> %s\n",
+                 "in all; live textures %zu -> %zu, %zu -> %zu bytes -> %s\n",
                  kCheckedFrames, tickerRasters, kCheckedFrames,
-                 busy.labels.size() + busy.buttons.size() - 1, othersAgain, total,
-                 ok ? "ok" : "RASTERISED AGAIN");
+                 busy.labels.size() + busy.buttons.size() - 1, othersAgain, total, texturesBefore,
+                 context.LiveTextures(), bytesBefore, context.TextureBytes(),
+                 !rastersOk    ? "RASTERISED AGAIN"
+                 : !texturesOk ? "TEXTURES LEAKED"
+                               : "ok");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void ScreenshotTaker::TakeThisFrame(std::string file) {
 }
 
 void ScreenshotTaker::AfterFrame(GameLoop& loop) {
+    if (context_) renderer_.FollowSceneLoads(loop.Director().LoadCount(), *context_);
     const Scene* scene = loop.Director().Active();
     if (!scene) return;
     // Frame times are whole thirtieths of a second; the margin absorbs the rounding of T.

@@ -35,6 +35,9 @@ class ScreenshotTaker : public FrameListener {
     // Reports the shots still waiting (the run ended before their time); true when none was.
     bool ReportMissed(double runTime) const;
 
+    // The output the pictures are drawn on (null before the first), for its texture counts.
+    const RenderContext* Context() const { return context_.get(); }
+
   private:
     struct Shot {
         double time;

@@ -184,6 +184,7 @@ void Window::HandleEvent(const SDL_Event& event, Scene* scene) {
 }
 
 void Window::AfterFrame(GameLoop& loop) {
+    sceneRenderer_.FollowSceneLoads(loop.Director().LoadCount(), *context_);
     const Scene* scene = loop.Director().Active();
     context_->ResetDrawCalls();
     if (scene) {

@@ -24,6 +24,10 @@ float Extent(const Art& art) {
     return std::max(extent.x, extent.y);
 }
 
+std::size_t TextureBytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+}
+
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -178,12 +182,17 @@ Texture RenderContext::MakeTexture(const std::uint32_t* rgbaPixels, int width, i
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     texture.native = native;
+    ++liveTextures_;
+    textureBytes_ += TextureBytesOf(texture);
     return texture;
 }
 
 void RenderContext::Release(Texture& texture) {
-    if (texture.native) SDL_DestroyTexture(texture.native);
+    if (!texture.native) return;
+    SDL_DestroyTexture(texture.native);
     texture.native = nullptr;
+    --liveTextures_;
+    textureBytes_ -= TextureBytesOf(texture);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------

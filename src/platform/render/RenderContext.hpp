@@ -43,6 +43,10 @@ class RenderContext {
     RenderContext& operator=(const RenderContext&) = delete;
 
     SDL_Renderer* Native() const { return renderer_; }
+    // Expires when the context is destroyed. Whoever keeps a texture of this context in a
+    // place of its own (the text caches) keeps this with it, so that it never hands the texture
+    // back to an output that is gone, nor to a newer one made at the same address.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
 
     // Output size in pixels, and the interface canvas on it.
     int Width() const { return width_; }
@@ -96,6 +100,11 @@ class RenderContext {
     void ResetDrawCalls() { drawCalls_ = 0; }
     // Arts rasterised and kept (an art's halved copies count with it; a tile texture counts).
     std::size_t TextureCount() const { return arts_.size() + tiles_.size(); }
+    // Every texture this context made and has not released yet (arts' textures and their
+    // halved copies, tiles, texts), and their pixels' bytes (4 a pixel): a count that only
+    // grows while nothing new is shown is a leak.
+    std::size_t LiveTextures() const { return liveTextures_; }
+    std::size_t TextureBytes() const { return textureBytes_; }
     // Frees the textures of arts that nothing but this cache holds any more (the arts of an
     // unloaded scene), so reloading scenes does not pile up textures; returns how many arts'
     // textures went.
@@ -119,10 +128,13 @@ class RenderContext {
     Clip ClipToOutput(const Texture& texture, Quad& quad, float* source, Corners& corners) const;
 
     SDL_Renderer* renderer_;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     int width_ = 1280, height_ = 720;
     std::unordered_map<const Art*, ArtTextures> arts_;
     std::unordered_map<const Art*, std::pair<ArtRef, Texture>> tiles_;
     int drawCalls_ = 0;
+    std::size_t liveTextures_ = 0;
+    std::size_t textureBytes_ = 0;
     bool snapToPixels_ = false;  // a software renderer: quads are placed on whole pixels
 };
 

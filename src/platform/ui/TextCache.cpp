@@ -11,36 +11,16 @@
 namespace oy {
 namespace {
 
-// The outputs that drew text, each with a token art the output keeps while it lives: a pointer
-// alone could name a newer output made at the same address.
-struct Output {
-    RenderContext* context;
-    std::weak_ptr<const Art> alive;
-};
+using Lifetime = std::weak_ptr<const void>;
 
-std::vector<Output>& Outputs() {
-    static std::vector<Output> outputs;
-    return outputs;
-}
-
-std::shared_ptr<const Art> TokenFor(RenderContext& context) {
-    auto& outputs = Outputs();
-    std::erase_if(outputs, [](const Output& o) { return o.alive.expired(); });
-    for (const Output& output : outputs) {
-        // A live output at this address is this one.
-        if (output.context == &context) return output.alive.lock();
-    }
-    auto token = std::make_shared<Art>("ui.output-token");
-    token->Rect({0, 0}, {1, 1}, Color::Clear()).SetPixelsPerUnit(1);
-    std::shared_ptr<const Art> kept = token;
-    context.TextureFor(kept, 1);  // from here on the context holds it
-    outputs.push_back({&context, kept});
-    return kept;
+// Whether two lifetimes were taken from the same output (it may be gone since).
+bool SameOutput(const Lifetime& a, const Lifetime& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
 }
 
 // Textures waiting to go back to the output that made them.
 struct UnusedTexture {
-    std::weak_ptr<const Art> alive;  // the token of the output that made it
+    Lifetime owner;  // of the output that made it
     Texture texture;
 };
 
@@ -67,12 +47,11 @@ long TextCache::TotalRasterCount() {
 void TextCache::ReleaseUnused(RenderContext& context) {
     auto& unused = UnusedTextures();
     if (unused.empty()) return;
-    const std::shared_ptr<const Art> token = TokenFor(context);
+    const Lifetime output = context.Lifetime();
     for (std::size_t i = 0; i < unused.size();) {
-        const std::shared_ptr<const Art> owner = unused[i].alive.lock();
-        if (!owner || owner == token) {
-            // Gone outputs' textures went with their renderers or stay with them.
-            if (owner) context.Release(unused[i].texture);
+        const bool gone = unused[i].owner.expired();  // it went with its renderer
+        if (gone || SameOutput(unused[i].owner, output)) {
+            if (!gone) context.Release(unused[i].texture);
             unused[i] = unused.back();
             unused.pop_back();
         } else {
@@ -112,25 +91,21 @@ void TextCache::SetWrap(bool wrap) {
 }
 
 void TextCache::Forget() {
-    if (texture_.native && !ownerAlive_.expired()) {
-        UnusedTextures().push_back({ownerAlive_, texture_});
-    }
+    if (texture_.native && !owner_.expired()) UnusedTextures().push_back({owner_, texture_});
     texture_ = Texture{};
-    owner_ = nullptr;
-    ownerAlive_.reset();
+    owner_.reset();
 }
 
 void TextCache::Prepare(RenderContext& context, float scale, int boxWidthPx) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size_ * scale)));
     const int wrapWidth = wrap_ ? std::max(1, boxWidthPx) : 0;
-    const std::shared_ptr<const Art> token = TokenFor(context);
-    if (!dirty_ && owner_ == &context && ownerAlive_.lock() == token &&
-        pixelSize == rasterPixelSize_ && wrapWidth == rasterWrapWidth_) {
+    const Lifetime output = context.Lifetime();
+    if (!dirty_ && SameOutput(owner_, output) && pixelSize == rasterPixelSize_ &&
+        wrapWidth == rasterWrapWidth_) {
         return;
     }
     Forget();
-    owner_ = &context;
-    ownerAlive_ = token;
+    owner_ = output;
     rasterPixelSize_ = pixelSize;
     rasterWrapWidth_ = wrapWidth;
     dirty_ = false;

@@ -8,12 +8,12 @@
 // Sizes are logical pixels; glyphs are rasterised at size x CanvasScale output pixels and drawn
 // one texel per output pixel, aligned inside a box and clipped to it.
 //
-// The texture belongs to the output (RenderContext) that drew the text last. Drawing on another
-// output makes a new one there; an old texture is handed back to its output the next time that
-// output draws the interface (UiRenderer calls ReleaseUnused), and dropped if that output is
-// gone by then, so no texture is ever released on an output that no longer exists. (Whether an
-// output still exists is told by a tiny art it was given: the context keeps its arts as long as
-// it lives.)
+// The texture belongs to the output (RenderContext) that drew the text last, and the cache keeps
+// it for as long as the text and that output both live. Drawing on another output makes a new
+// one there; an old texture (replaced, or of a destroyed text) is handed back to its output the
+// next time that output draws the interface (UiRenderer calls ReleaseUnused), and dropped if
+// that output is gone by then, so no texture is ever released on an output that no longer
+// exists. (Whether an output still exists is told by its RenderContext::Lifetime().)
 
 #include <memory>
 #include <string>
@@ -74,8 +74,7 @@ class TextCache {
     bool dirty_ = true;
 
     Texture texture_;
-    RenderContext* owner_ = nullptr;
-    std::weak_ptr<const Art> ownerAlive_;  // expires with the owner
+    std::weak_ptr<const void> owner_;  // the Lifetime() of the output that made texture_
     int rasterPixelSize_ = 0;
     int rasterWrapWidth_ = 0;
     int rasterCount_ = 0;

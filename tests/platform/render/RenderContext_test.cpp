@@ -77,6 +77,33 @@ TEST_F(RenderContextDrawing, UnusedArtsLoseTheirTexturesKeptOnesStay) {
     EXPECT_EQ(context.TextureCount(), 2u);  // not made again
 }
 
+// Every texture made counts until it is released, whoever holds it: an art's with its halved
+// copies, and one made from pixels; releasing twice does not count twice.
+TEST_F(RenderContextDrawing, CountsLiveTexturesAndTheirBytes) {
+    EXPECT_EQ(context.LiveTextures(), 0u);
+    EXPECT_EQ(context.TextureBytes(), 0u);
+    std::vector<std::uint32_t> white(16 * 8, 0xffffffffu);
+    Texture texture = context.MakeTexture(white.data(), 16, 8);
+    EXPECT_EQ(context.LiveTextures(), 1u);
+    EXPECT_EQ(context.TextureBytes(), 16u * 8u * 4u);
+
+    ArtRef art = test::SquareArt(kWhite);
+    const Texture& full = context.TextureFor(art);
+    EXPECT_GT(context.LiveTextures(), 2u);  // halved copies down to a few pixels
+    EXPECT_GT(context.TextureBytes(), 16u * 8u * 4u + static_cast<std::size_t>(full.width) *
+                                                          static_cast<std::size_t>(full.height) *
+                                                          4);
+    art.reset();
+    context.ReleaseUnusedTextures();
+    EXPECT_EQ(context.LiveTextures(), 1u);
+    EXPECT_EQ(context.TextureBytes(), 16u * 8u * 4u);
+
+    context.Release(texture);
+    context.Release(texture);
+    EXPECT_EQ(context.LiveTextures(), 0u);
+    EXPECT_EQ(context.TextureBytes(), 0u);
+}
+
 TEST_F(RenderContextDrawing, DrawsTurnedTintedQuadsAndCountsThem) {
     std::vector<std::uint32_t> white(16 * 16, 0xffffffffu);
     Texture texture = context.MakeTexture(white.data(), 16, 16);

@@ -192,6 +192,47 @@ TEST(TextLabel, RasterisesAgainForANewOutput) {
     EXPECT_GT(second.InkAround({50, 50, 300, 40}, kBlack).inside, 0);
 }
 
+// The output's sweep of unused art textures leaves a live text's texture alone: the text is not
+// rasterised again, and no texture is made in its place.
+TEST(TextLabel, KeepsItsTextureThroughTheSweepOfUnusedArts) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "Fuel 100 %", {50, 50, 300, 40});
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    const std::size_t live = canvas.Context().LiveTextures();
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        canvas.Context().ReleaseUnusedTextures();
+        canvas.Draw(scene);
+    }
+    EXPECT_EQ(label.RasterCount(), 1);
+    EXPECT_EQ(canvas.Context().LiveTextures(), live);
+    EXPECT_GT(canvas.InkAround({50, 50, 300, 40}, kBlack).inside, 0);
+}
+
+// A text's replaced textures, and those of texts that went, are given back to the output.
+TEST(TextLabel, GivesBackTheTexturesItNoLongerShows) {
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "ALT 0 m", {50, 50, 300, 40});
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    const std::size_t live = canvas.Context().LiveTextures();
+    const std::size_t bytes = canvas.Context().TextureBytes();
+    for (int frame = 1; frame <= 30; ++frame) {
+        label.SetText("ALT " + std::to_string(frame % 10) + " m");
+        canvas.Draw(scene);
+    }
+    EXPECT_EQ(label.RasterCount(), 31);
+    {
+        Scene gone("Gone");
+        MakeLabel(gone, "Stage 1 empty", {50, 100, 300, 40});
+        canvas.Draw(gone);
+    }
+    label.SetText("ALT 0 m");
+    canvas.Draw(scene);
+    EXPECT_EQ(canvas.Context().LiveTextures(), live);
+    EXPECT_EQ(canvas.Context().TextureBytes(), bytes);
+}
+
 TEST(TextLabel, EmptyTextDrawsNothing) {
     Scene scene("Text");
     TextLabel& label = MakeLabel(scene, "", {50, 50, 300, 40});
