@@ -3,7 +3,8 @@
 // surface of the asked size and writes them as PNG files. A frame is drawn at the first frame
 // whose run time has reached the asked time (--screenshot T:FILE.png), or in the frame an input
 // script asks for one. Frames nobody asked for are never drawn, so a headless run costs nothing
-// for pictures it does not take.
+// for pictures it does not take. A scene change frees the old scene's textures at once (see
+// SceneRenderer): sweeps by drawn frames alone would come here seldom, if ever.
 
 #include <memory>
 #include <string>

@@ -128,7 +128,7 @@ class RenderContext {
     Clip ClipToOutput(const Texture& texture, Quad& quad, float* source, Corners& corners) const;
 
     SDL_Renderer* renderer_;
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+    std::shared_ptr<const int> alive_ = std::make_shared<int>(0);
     int width_ = 1280, height_ = 720;
     std::unordered_map<const Art*, ArtTextures> arts_;
     std::unordered_map<const Art*, std::pair<ArtRef, Texture>> tiles_;
