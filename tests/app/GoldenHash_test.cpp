@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,10 @@ constexpr GoldenRun kRuns[] = {
     {"launch.txt", 90, 0x102c56e20ec86906ull},
     {"abort.txt", 38, 0x8b46f1a0ad08c9a9ull},
 };
+
+void PrintTo(const GoldenRun& run, std::ostream* out) {
+    *out << run.script;
+}
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
