@@ -195,10 +195,11 @@ SettingsStore& BuiltInStore() {
 // One of the store's files as Open found it.
 struct SettingsStore::Loaded {
     enum class Kind {
-        Ok,           // read and parsed: `values`
-        Missing,      // no such file
-        Corrupt,      // read whole, did not parse: `reason`
-        Unavailable,  // not read (the file system failed, not a regular file, too large): `reason`
+        Ok,       // read and parsed: `values`
+        Missing,  // no such file
+        Corrupt,  // read whole, did not parse: `reason`
+        NotOurs,  // not a regular file, or too large: not read, `reason`
+        Failed,   // the file system failed (after a few tries): `reason`
     };
     Kind kind = Kind::Missing;
     SettingsValues values;
@@ -238,16 +239,16 @@ SettingsStore::Loaded SettingsStore::Load(const std::filesystem::path& file) {
             loaded.kind = Loaded::Kind::Missing;
             break;
         case WholeFile::Status::NotRegular:
-            loaded.kind = Loaded::Kind::Unavailable;
+            loaded.kind = Loaded::Kind::NotOurs;
             loaded.reason = "it is not a regular file";
             break;
         case WholeFile::Status::TooLarge:
-            loaded.kind = Loaded::Kind::Unavailable;
+            loaded.kind = Loaded::Kind::NotOurs;
             loaded.reason =
                 "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
             break;
         case WholeFile::Status::Failed:
-            loaded.kind = Loaded::Kind::Unavailable;
+            loaded.kind = Loaded::Kind::Failed;
             loaded.reason = ErrnoText(read.error);
             break;
     }
@@ -285,8 +286,9 @@ void SettingsStore::Open() {
     } else {
         line += "; " + Name(backupFile) + " could not be read either (" + backup.reason +
                 "), starting with no saved settings";
-        // A backup that could not be read may still be the newest progress: keep it as it is.
-        if (backup.kind == Loaded::Kind::Unavailable && handsOff_.empty()) {
+        // A backup the file system failed to read may hold the newest progress: keep it as it
+        // is. (One that is not a regular file is never replaced anyway.)
+        if (backup.kind == Loaded::Kind::Failed && handsOff_.empty()) {
             handsOff_ = Name(backupFile) + " could not be read (" + backup.reason + ")";
         }
     }

@@ -548,6 +548,31 @@ TEST(SettingsStore, WhatIsNotARegularFileIsNeverReadMovedOrReplaced) {
     }
 }
 
+TEST(SettingsStore, ABackupNameThatIsNotARegularFileIsNeverReplaced) {
+    using oy::test::SpecialFile;
+    for (const SpecialFile kind : {SpecialFile::Folder, SpecialFile::Pipe, SpecialFile::NullDevice,
+                                   SpecialFile::LinkToFolder}) {
+        SCOPED_TRACE(std::string("settings.json.bak is ") + oy::test::NameOf(kind));
+        TestFolder folder;
+        std::string why;
+        if (!oy::test::MakeSpecialFile(kind, folder.Sibling(".bak").string(), why)) {
+            std::printf("[ skipped  ] %s: %s\n", oy::test::NameOf(kind), why.c_str());
+            continue;
+        }
+        const oy::test::FolderEntry backup =
+            oy::test::SnapshotOf(folder.Path().string())["settings.json.bak"];
+
+        SettingsStore store(folder.File());
+        for (const int lives : {1, 2}) {
+            store.SetInt("lives", lives);
+            EXPECT_TRUE(store.Save()) << store.SaveError();
+        }
+        EXPECT_EQ(SettingsStore(folder.File()).GetInt("lives"), 2);
+        EXPECT_EQ(oy::test::SnapshotOf(folder.Path().string())["settings.json.bak"], backup);
+        EXPECT_TRUE(oy::DebugLog::Contains("without updating the backup"));
+    }
+}
+
 TEST(SettingsStore, AFileLargerThanTheLimitIsNotReadAndLeftAsItIs) {
     TestFolder folder;
     WriteGoodFile(folder.File());
