@@ -8,7 +8,7 @@
 // screen's shape; a wider screen shows more to the sides.
 
 #include "platform/Math.hpp"
-#include "scenes/RocketArt.hpp"
+#include "scenes/art/rocket/RocketArt.hpp"
 
 namespace oy::world {
 
