@@ -12,7 +12,6 @@
 #include "platform/ui/PanelGroup.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/art/icons/IconArt.hpp"
-#include "scenes/art/launchsite/CoastArt.hpp"
 
 namespace oy {
 namespace {
@@ -59,7 +58,7 @@ void BuildTopBar(Scene& scene, SceneObject& dashboard, GameDashboard& out) {
     SceneObject& bar = ui::FullBox(scene, "TopBar", &dashboard).Owner();
 
     const Region& m = dash::kMenuButton;
-    out.menuButton = &ui::IconButton(scene, "Menu", &bar, CommonArt::MenuIcon(), ui::kSecondary,
+    out.menuButton = &ui::IconButton(scene, "Menu", &bar, IconArt::MenuIcon(), ui::kSecondary,
                                      m.anchor, m.offset, m.size);
     const Region& l = dash::kLogButton;
     out.logButton =
@@ -194,17 +193,17 @@ void BuildLanderPanels(Scene& scene, SceneObject& dashboard, DashBoardScript& pa
     };
     using D = DashBoardScript;
     const std::array<Thruster, 6> thrusters{{
-        {"TopRight", CommonArt::TurnIcon(false), 0, 0, &D::tright, &D::NavThrustTopRightDownButton,
+        {"TopRight", IconArt::TurnIcon(false), 0, 0, &D::tright, &D::NavThrustTopRightDownButton,
          &D::NavThrustTopRightUpButton},
-        {"Up", ShowcaseArt::ArrowIcon(0), 1, 0, &D::up, &D::NavThrustUpDownButton,
+        {"Up", IconArt::ArrowIcon(0), 1, 0, &D::up, &D::NavThrustUpDownButton,
          &D::NavThrustUpUpButton},
-        {"TopLeft", CommonArt::TurnIcon(true), 2, 0, &D::tleft, &D::NavThrustTopLeftDownButton,
+        {"TopLeft", IconArt::TurnIcon(true), 2, 0, &D::tleft, &D::NavThrustTopLeftDownButton,
          &D::NavThrustTopLeftUpButton},
-        {"Right", ShowcaseArt::ArrowIcon(90), 0, 1, &D::right, &D::NavThrustRightDownButton,
+        {"Right", IconArt::ArrowIcon(90), 0, 1, &D::right, &D::NavThrustRightDownButton,
          &D::NavThrustRightUpButton},
-        {"Down", ShowcaseArt::ArrowIcon(180), 1, 1, &D::down, &D::NavThrustDownDownButton,
+        {"Down", IconArt::ArrowIcon(180), 1, 1, &D::down, &D::NavThrustDownDownButton,
          &D::NavThrustDownUpButton},
-        {"Left", ShowcaseArt::ArrowIcon(270), 2, 1, &D::left, &D::NavThrustLeftDownButton,
+        {"Left", IconArt::ArrowIcon(270), 2, 1, &D::left, &D::NavThrustLeftDownButton,
          &D::NavThrustLeftUpButton},
     }};
     const Vec2 size = dash::kThrusterButton;
@@ -234,11 +233,11 @@ void BuildLanderPanels(Scene& scene, SceneObject& dashboard, DashBoardScript& pa
                                   {left, bottom}, button, 19);
     panel.geardown = &gear;
     ui::OnClick(gear, script, &DashBoardScript::LandingGear);
-    Button& mainUp = ui::IconButton(scene, "MainUp", &engine, ShowcaseArt::ArrowIcon(0),
-                                    ui::kPrimary, Anchor::TopLeft, {right, top}, button);
+    Button& mainUp = ui::IconButton(scene, "MainUp", &engine, IconArt::ArrowIcon(0), ui::kPrimary,
+                                    Anchor::TopLeft, {right, top}, button);
     panel.mainup = &mainUp;
     ui::OnClick(mainUp, script, &DashBoardScript::IncreaseMainEngine);
-    Button& mainDown = ui::IconButton(scene, "MainDown", &engine, ShowcaseArt::ArrowIcon(180),
+    Button& mainDown = ui::IconButton(scene, "MainDown", &engine, IconArt::ArrowIcon(180),
                                       ui::kPrimary, Anchor::TopLeft, {right, bottom}, button);
     panel.maindown = &mainDown;
     ui::OnClick(mainDown, script, &DashBoardScript::DecreaseMainEngine);

@@ -7,7 +7,8 @@
 #include "scenes/WorldKit.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
-#include "scenes/game/GameRocket.hpp"
+#include "scenes/art/rocket/RocketPicture.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
 
 namespace oy {
 namespace {
@@ -15,42 +16,28 @@ namespace {
 namespace pad = world::game::pad;
 using Art = LaunchSiteArt;
 
-// Sorting orders of the site: arms behind the tower, both behind the rocket (whose parts draw
-// from 10 up, its flames at 10), the exhaust's clouds behind the flames, the transporter in
-// front of the pad with the rocket it carries.
-enum SiteLayer : int {
-    kTrack = -20,
-    kArms = 4,
-    kTower = 5,
-    kClamps = 7,
-    kPadBase = 8,
-    kExhaust = 9,
-    kRocket = 10,
-    kCarriedMount = 17,
-    kChassis = 18,
-    kWheels = 19,
-};
+namespace order = draw::game;
 
 using world::SpriteObject;
 
 void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
     SceneObject& padObject = scene.CreateObject("Landing Pad", &earth);
     out.reloadbase = SpriteObject(scene, "ReloadBase", &padObject, {Art::kRocketX, 0},
-                                  Art::PadBaseEmpty(), kPadBase)
+                                  Art::PadBaseEmpty(), order::kPadBase)
                          .Handle();
     SceneObject& withMount = SpriteObject(scene, "PlatformBase", &padObject, {Art::kRocketX, 0},
-                                          Art::PadBaseWithMount(), kPadBase);
+                                          Art::PadBaseWithMount(), order::kPadBase);
     withMount.SetActive(false);
     out.platformbase = withMount.Handle();
 
     // Shown by the rocket at ignition: the glow and the clouds rolling out along the deck.
     SceneObject& exhaust =
         SpriteObject(scene, "LaunchExhaust", &padObject, {Art::kRocketX, Art::kDeckY},
-                     Art::ExhaustBillow(), kExhaust);
+                     Art::ExhaustBillow(), order::kExhaust);
     for (float side : {-1.0f, 1.0f}) {
         ParticleSettings dust = ParticlePresets::Dust(2.2f);
         dust.playOnActivate = true;
-        dust.sortingOrder = kExhaust;
+        dust.sortingOrder = order::kExhaust;
         dust.direction = side > 0 ? 10.0f : 170.0f;
         SceneObject& cloud = scene.CreateObject(side > 0 ? "BillowRight" : "BillowLeft", &exhaust);
         cloud.transform.SetLocalPosition({side * 1.5f, 0.4f, 0});
@@ -65,7 +52,7 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
 
 void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
     SpriteObject(scene, "ServiceTower", &earth, {Art::kTowerX, Art::kDeckY}, Art::ServiceTower(),
-                 kTower);
+                 order::kTower);
     struct Arm {
         const char* name;
         ArtRef art;
@@ -82,7 +69,8 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
          &LaunchSite::topwalkway},
     };
     for (const Arm& arm : arms) {
-        out.*arm.field = SpriteObject(scene, arm.name, &earth, arm.start, arm.art, kArms).Handle();
+        out.*arm.field =
+            SpriteObject(scene, arm.name, &earth, arm.start, arm.art, order::kArms).Handle();
     }
     const Vec2 clamps[] = {pad::kClamp1Closed, pad::kClamp2Closed, pad::kClamp3Closed};
     const float reach[] = {pad::kClampReach, pad::kClampReach, pad::kClamp3Reach};
@@ -91,34 +79,34 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "LaunchClamp" + std::to_string(i + 1);
         out.*fields[i] =
-            SpriteObject(scene, name, &earth, clamps[i], Art::LaunchClamp(reach[i]), kClamps)
+            SpriteObject(scene, name, &earth, clamps[i], Art::LaunchClamp(reach[i]), order::kClamps)
                 .Handle();
     }
 }
 
 void BuildTransporter(Scene& scene, SceneObject& earth, LaunchSite& out) {
     SceneObject& track = SpriteObject(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY},
-                                      Art::Track(), kTrack);
+                                      Art::Track(), order::kTrack);
     track.SetTag("Track");
 
     SceneObject& platform = SpriteObject(scene, "Transporter", &earth,
                                          {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
-                                         Art::TransporterChassis(), kChassis);
+                                         Art::TransporterChassis(), order::kChassis);
     out.platform = platform.Handle();
     const ArtRef wheel = Art::TransporterWheel();
     ObjectHandle LaunchSite::*wheels[] = {&LaunchSite::wheel1, &LaunchSite::wheel2,
                                           &LaunchSite::wheel3};
     for (int i = 0; i < 3; ++i) {
         out.*wheels[i] = SpriteObject(scene, "Wheel" + std::to_string(i + 1), &platform,
-                                      {Art::kWheelX[i], Art::kWheelY}, wheel, kWheels)
+                                      {Art::kWheelX[i], Art::kWheelY}, wheel, order::kWheels)
                              .Handle();
     }
     // The rocket as it rides on the transporter, on its mount; hidden when the flying rocket
     // takes its place on the pad.
     SceneObject& carried = scene.CreateObject("RocketOnTransporter", &platform);
     carried.transform.SetLocalPosition({0, -Art::kDeckY - Art::kBedTop, 0});
-    SpriteObject(scene, "Mount", &carried, {0, 0}, Art::CarriedMount(), kCarriedMount);
-    BuildRocketPicture(scene, carried, kRocket);
+    SpriteObject(scene, "Mount", &carried, {0, 0}, Art::CarriedMount(), order::kCarriedMount);
+    BuildRocketPicture(scene, carried, order::kRocket);
     out.rocket = carried.Handle();
 }
 

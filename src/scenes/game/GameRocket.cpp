@@ -17,28 +17,20 @@
 #include "scenes/WorldKit.hpp"
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
+#include "scenes/art/rocket/RocketPicture.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
 
 namespace oy {
 namespace {
 
-// Sorting orders within the rocket, added to its base order: stage 2 behind stage 1 (its bells
-// hide inside stage 1's top), the payload and the drone behind the fairing that hides them.
-enum RocketLayer : int {
-    kFlames = -2,
-    kStageTwo = 1,
-    kStageOne = 2,
-    kPayload = 3,
-    kDrone = 4,
-    kFairing = 5,
-    kStreaks = 8,
-};
+namespace order = draw::game;
 
 constexpr Vec2 kDockBoxSize{0.6f, 0.3f};
 
 using world::EffectObject;
-using world::SpriteObject;
 
-// The three flames, three ember sprays and the smoke of one stage, under its nozzles.
+// The three flames, three ember sprays and the smoke of one stage (drawn at `stageOrder`), under
+// its nozzles.
 struct StageEffects {
     std::array<ParticleEffect*, 3> engines{};
     std::array<ParticleEffect*, 3> embers{};
@@ -46,12 +38,12 @@ struct StageEffects {
 };
 
 StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre,
-                       const float (&nozzleX)[3], float nozzleY, float size, int order) {
+                       const float (&nozzleX)[3], float nozzleY, float size, int stageOrder) {
     StageEffects out;
     ParticleSettings flame = ParticlePresets::Flame(size);
-    flame.sortingOrder = order + kFlames;
+    flame.sortingOrder = stageOrder - order::kFlamesBelowStage;
     ParticleSettings ember = ParticlePresets::Ember(size);
-    ember.sortingOrder = order + kFlames - 1;
+    ember.sortingOrder = stageOrder - order::kFlamesBelowStage - 1;
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{nozzleX[i] - stageCentre.x, nozzleY - stageCentre.y};
         const std::string n = std::to_string(i + 1);
@@ -59,7 +51,7 @@ StageEffects StageFire(Scene& scene, SceneObject& stage, Vec2 stageCentre,
         out.embers[i] = &EffectObject(scene, "Embers" + n, stage, at, ember);
     }
     ParticleSettings smoke = ParticlePresets::Smoke(size * 1.4f);
-    smoke.sortingOrder = order + kFlames - 2;
+    smoke.sortingOrder = stageOrder - order::kFlamesBelowStage - 2;
     out.smoke = &EffectObject(scene, "Smoke", stage, {0, nozzleY - stageCentre.y - 0.6f}, smoke);
     return out;
 }
@@ -85,8 +77,7 @@ void BuildRocket(SceneObject& root) {
     body.SetGravityScale(0);
 
     SceneObject& picture = scene.CreateObject("RedesignedRocket", &root);
-    const int order = 10;
-    const RocketPicture parts = BuildRocketPicture(scene, picture, order);
+    const RocketPicture parts = BuildRocketPicture(scene, picture, order::kRocket);
     // The payload's docking trigger, on its docking ring; off until the drone is free.
     SceneObject& dock = scene.CreateObject("PayloadDockBox", parts.payload);
     dock.SetTag("PayloadDockBox");
@@ -94,14 +85,15 @@ void BuildRocket(SceneObject& root) {
     dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
     dock.SetActive(false);
 
-    const StageEffects one = StageFire(scene, *parts.stageOne, RocketArt::kStage1Centre,
-                                       RocketArt::kStage1NozzleX, 0, 1.0f, order + kStageOne);
+    const StageEffects one =
+        StageFire(scene, *parts.stageOne, RocketArt::kStage1Centre, RocketArt::kStage1NozzleX, 0,
+                  1.0f, order::kRocket + RocketPicture::kStageOne);
     const StageEffects two =
         StageFire(scene, *parts.stageTwo, RocketArt::kStage2Centre, RocketArt::kStage2NozzleX,
-                  RocketArt::kStage2NozzleY, 0.75f, order + kStageTwo);
+                  RocketArt::kStage2NozzleY, 0.75f, order::kRocket + RocketPicture::kStageTwo);
 
     ParticleSettings streaks = ParticlePresets::AirStreaks();
-    streaks.sortingOrder = order + kStreaks;
+    streaks.sortingOrder = order::kAirStreaks;
     ParticleEffect& atmosphere =
         EffectObject(scene, "Atmosphere", picture, {0, RocketArt::kPeakTop}, streaks);
     ParticleEffect& puff = EffectObject(scene, "SeparationPuff", picture,
@@ -148,33 +140,12 @@ void BuildDrone(SceneObject& root) {
     body.SetAngularDrag(100);
     SceneObject& picture = scene.CreateObject("DronePicture", &root);
     picture.transform.SetLocalScale({RocketArt::kDroneScale, RocketArt::kDroneScale, 1});
-    picture.Add<Sprite>(ShowcaseVehicleArt::Drone(), 20);
+    picture.Add<Sprite>(DroneArt::Drone(), order::kDrone);
     root.Add<StandardCommandMod>();
     root.Add<StandardCommandModMover>();
 }
 
 }  // namespace
-
-RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrder) {
-    RocketPicture out;
-    out.stageTwo = &SpriteObject(scene, "StageTwo", &parent, RocketArt::kStage2Centre,
-                                 RocketArt::StageTwo(), baseOrder + kStageTwo);
-    out.stageOne = &SpriteObject(scene, "StageOne", &parent, RocketArt::kStage1Centre,
-                                 RocketArt::StageOne(), baseOrder + kStageOne);
-    out.payload = &SpriteObject(scene, "Payload", &parent, RocketArt::kPayloadCentre,
-                                RocketArt::Payload(), baseOrder + kPayload);
-    out.drone = &SpriteObject(scene, "CommandModSprite", &parent, RocketArt::kDroneSeat,
-                              ShowcaseVehicleArt::Drone(), baseOrder + kDrone);
-    out.drone->transform.SetLocalScale({RocketArt::kDroneScale, RocketArt::kDroneScale, 1});
-    const Vec2 right = RocketArt::kFairingCentre;
-    out.fairingLeft = &SpriteObject(scene, "FairingLeft", &parent, {-right.x, right.y},
-                                    RocketArt::FairingHalf(true), baseOrder + kFairing);
-    out.fairingRight = &SpriteObject(scene, "FairingRight", &parent, right,
-                                     RocketArt::FairingHalf(false), baseOrder + kFairing);
-    out.peak = &SpriteObject(scene, "Peak", &parent, RocketArt::kPeakCentre, RocketArt::Peak(),
-                             baseOrder + kFairing);
-    return out;
-}
 
 Template RocketTemplate() {
     return {"Rocket", BuildRocket};

@@ -38,19 +38,6 @@ inline constexpr float kAngularDrag = 5.0f;
 
 }  // namespace rocket
 
-// The rocket's picture, built under `parent` (whose position is the nozzles' exit): the parts
-// the separation moves.
-struct RocketPicture {
-    SceneObject* stageOne = nullptr;
-    SceneObject* stageTwo = nullptr;
-    SceneObject* payload = nullptr;
-    SceneObject* drone = nullptr;  // the drone as it sits on the rocket
-    SceneObject* fairingLeft = nullptr;
-    SceneObject* fairingRight = nullptr;
-    SceneObject* peak = nullptr;
-};
-RocketPicture BuildRocketPicture(Scene& scene, SceneObject& parent, int baseOrder);
-
 // The flying rocket, as the launch panel creates it on the pad.
 Template RocketTemplate();
 

@@ -15,40 +15,24 @@
 #include "scenes/WorldKit.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "scenes/art/launchsite/CoastArt.hpp"
-#include "scenes/art/launchsite/LaunchSiteArt.hpp"
+#include "scenes/art/sea/SeaArt.hpp"
+#include "scenes/art/sky/SkyArt.hpp"
+#include "scenes/art/sky/SpaceArt.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
 
 namespace oy {
 namespace {
 
 namespace game = world::game;
 
-// Sorting orders of the backdrop, back to front (the space backdrop is at -200).
-enum Layer : int {
-    kSky = -150,
-    kHills = -95,
-    kClouds = -90,
-    kFarSea = -80,
-    kLand = -60,
-    kFacilities = -58,
-    kNearSea = -52,
-    kWaves = -48,
-};
+namespace order = draw::game;
 
 // The colour of the space behind everything, where the backdrop's stars are not.
 constexpr Color kSpace = Color::Hex(0x03050d);
 
-// The sky rides on the camera: a gradient from deep blue at the top of the screen to pale blue
-// at the horizon's height on the pad (4.4 below the camera's centre), pale below it, big enough
-// for the widest screen at the farthest zoom (41 units half-height at the shortest lens).
-ArtRef SkyArt() {
-    auto art = std::make_shared<Art>("GameSky");
-    const float horizon = ShowcaseArt::kHorizonY - game::kCameraPosition.y;
-    constexpr Color kHigh = Color::Hex(0x1b4aa6), kHorizon = Color::Hex(0xa8d6f2);
-    // The pale part runs a unit into the gradient, so no seam shows where the two meet.
-    art->Rect({-95, -42}, {95, horizon + 1}, kHorizon, kHorizon);
-    art->Rect({-95, horizon}, {95, 42}, kHigh, kHorizon);
-    return art;
-}
+// The sky rides on the camera, pale below the horizon's height on the pad (4.4 below the
+// camera's centre).
+constexpr float kHorizonBelowCamera = SeaArt::kHorizonY - game::kCameraPosition.y;
 
 using world::SpriteObject;
 
@@ -57,19 +41,19 @@ using world::SpriteObject;
 Template CloudTemplate(ArtRef cloud) {
     return {"Cloud", [cloud = std::move(cloud)](SceneObject& root) {
                 root.transform.SetLocalScale({2.6f, 2.6f, 1});
-                root.Add<Sprite>(cloud, kClouds);
+                root.Add<Sprite>(cloud, order::kClouds);
                 root.Add<StandardStandardSkyCloudDestroyer>();
             }};
 }
 
 // The near sea scrolls slowly to the side, a wave strip bobs in front of it.
 void BuildSea(Scene& scene, SceneObject& world) {
-    const float seaY = ShowcaseArt::kNearSeaY + 0.1f;
+    const float seaY = SeaArt::kNearSeaY + 0.1f;
     SceneObject& sea = SpriteObject(
         scene, "Sea", &world, {0, seaY},
-        ShowcaseArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee),
-                               ShowcaseArt::SeaColor(seaY - 0.2f), Color::White().WithAlpha(0.7f)),
-        kNearSea);
+        SeaArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee), SeaArt::SeaColor(seaY - 0.2f),
+                          Color::White().WithAlpha(0.7f)),
+        order::kSea);
     sea.Get<Sprite>()->SetTiled(true);
     sea.SetTag("Sea");
     sea.Add<StandardStaticSea>();
@@ -80,11 +64,11 @@ void BuildSea(Scene& scene, SceneObject& world) {
     const float middleX = (Waves::kLeftX + Waves::kRightX) * 0.5f;
     row.transform.SetLocalPosition({-middleX, -3.3f - Waves::kHighY, 0});
     const float stripY = -3.3f;
-    SceneObject& strip = SpriteObject(scene, "WaveStrip", &row, {Waves::kLeftX, Waves::kHighY},
-                                      ShowcaseArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8),
-                                                             ShowcaseArt::SeaColor(stripY - 0.3f),
-                                                             Color::White().WithAlpha(0.8f)),
-                                      kWaves);
+    SceneObject& strip = SpriteObject(
+        scene, "WaveStrip", &row, {Waves::kLeftX, Waves::kHighY},
+        SeaArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8), SeaArt::SeaColor(stripY - 0.3f),
+                          Color::White().WithAlpha(0.8f)),
+        order::kWaves);
     strip.Get<Sprite>()->SetTiled(true);
     Waves& waves = row.Add<Waves>();
     waves.waves = strip.Handle();
@@ -104,13 +88,13 @@ GameCamera BuildGameCamera(Scene& scene) {
     script.maingamecamera = out.camera;
     out.script = &script;
 
-    SceneObject& sky = SpriteObject(scene, "Sky", &lens, {0, 0}, SkyArt(), kSky);
+    SceneObject& sky = SpriteObject(scene, "Sky", &lens, {0, 0},
+                                    SkyArt::CameraSky(kHorizonBelowCamera), order::kSky);
     StandardSkyBackground& fade = sky.Add<StandardSkyBackground>();
     fade.cameramain1 = rig.Handle();
 
-    SceneObject& backdrop =
-        SpriteObject(scene, "SpaceBackdrop", &lens, {0, 0}, LaunchSiteArt::StarField(),
-                     StandardScrollingTexture::kSortingOrder);
+    SceneObject& backdrop = SpriteObject(scene, "SpaceBackdrop", &lens, {0, 0},
+                                         SpaceArt::StarField(), order::kSpaceBackdrop);
     backdrop.Get<Sprite>()->SetTiled(true);
     backdrop.Add<StandardScrollingTexture>();
     return out;
@@ -118,17 +102,18 @@ GameCamera BuildGameCamera(Scene& scene) {
 
 void BuildGameScenery(Scene& scene, const GameCamera& camera) {
     SceneObject& world = scene.CreateObject("Scenery");
-    SpriteObject(scene, "FarHills", &world, {0, 0}, ShowcaseArt::FarHills(), kHills);
-    SpriteObject(scene, "FarSea", &world, {0, 0}, ShowcaseArt::Sea(), kFarSea);
-    SpriteObject(scene, "Land", &world, {0, 0}, ShowcaseArt::Land(game::kCoastExtension), kLand);
-    SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, ShowcaseArt::kApronY},
-                 ShowcaseArt::Facilities(), kFacilities);
-    SpriteObject(scene, "NearSea", &world, {0, 0}, ShowcaseArt::NearSea(), kNearSea - 1);
+    SpriteObject(scene, "FarHills", &world, {0, 0}, CoastArt::FarHills(), order::kHills);
+    SpriteObject(scene, "FarSea", &world, {0, 0}, SeaArt::Sea(), order::kFarSea);
+    SpriteObject(scene, "Land", &world, {0, 0}, CoastArt::Land(game::kCoastExtension),
+                 order::kLand);
+    SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, CoastArt::kApronY},
+                 CoastArt::Facilities(), order::kFacilities);
+    SpriteObject(scene, "NearSea", &world, {0, 0}, SeaArt::NearSea(), order::kNearSea);
     BuildSea(scene, world);
 
-    const ArtRef cloud = ShowcaseArt::Cloud();
+    const ArtRef cloud = SkyArt::Cloud();
     for (const Vec3& place : game::kClouds) {
-        SpriteObject(scene, "LowCloud", &world, {place.x, place.y}, cloud, kClouds, place.z);
+        SpriteObject(scene, "LowCloud", &world, {place.x, place.y}, cloud, order::kClouds, place.z);
     }
     StandardSkyClouds& spawner = scene.CreateObject("Clouds").Add<StandardSkyClouds>();
     spawner.clouds = CloudTemplate(cloud);

@@ -45,7 +45,7 @@ SceneObject& BuildStartPanel(const MenuContext& c) {
 
     Button& pad = ui::TextButton(c.scene, "OnThePad", &inner, "On the Pad", ui::kPrimary,
                                  Anchor::TopLeft, {kPad, 104}, {280, 104}, 22);
-    pad.SetIcon(CommonArt::RocketIcon());
+    pad.SetIcon(IconArt::RocketIcon());
     pad.SetCornerRadius(20);
     ui::OnClick(pad, menu, &MainMenuScript::StartonPad);
     Body(c.scene, "PadHint", inner, "Launch a rocket from the Earth", 16, Anchor::TopLeft,
@@ -54,7 +54,7 @@ SceneObject& BuildStartPanel(const MenuContext& c) {
 
     Button& station = ui::TextButton(c.scene, "ConnectAtStation", &inner, "At the Station",
                                      ui::kThruster, Anchor::TopRight, {-kPad, 104}, {280, 104}, 22);
-    station.SetIcon(CommonArt::StationIcon());
+    station.SetIcon(IconArt::StationIcon());
     station.SetCornerRadius(20);
     ui::OnClick(station, menu, &MainMenuScript::StartinSpace);
     c.menu.connectatstation = &station;

@@ -19,6 +19,7 @@
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/icons/IconArt.hpp"
 #include "scenes/art/menu/MenuArt.hpp"
+#include "scenes/main/MainDrawOrder.hpp"
 #include "scenes/main/MainMenuPages.hpp"
 #include "state/DashboardResetScript.hpp"
 
@@ -27,15 +28,7 @@ namespace {
 
 namespace menu = world::menu;
 
-// Sorting orders of the background, back to front (the star field's own order is set by its
-// scroller).
-enum Layer : int {
-    kEarth = -150,
-    kRing = -50,
-    kHub = -45,
-    kCraftFlame = -42,
-    kCraft = -40,
-};
+namespace order = draw::menu;
 
 // What the gauges show as full: the fuel pod holds 50000 when filled, the component stores and
 // the station stores are capped at 3000.
@@ -62,7 +55,7 @@ ParticleEffect& AddThruster(Scene& scene, std::string_view name, SceneObject& cr
     object.transform.SetLocalPosition({at.x, at.y, 0});
     ParticleSettings jet = ParticlePresets::Thruster(0.55f);
     jet.direction = direction;
-    jet.sortingOrder = kCraftFlame;
+    jet.sortingOrder = order::kCraftFlame;
     return object.Add<ParticleEffect>(jet);
 }
 
@@ -76,24 +69,23 @@ AudioSource& AddHiss(SceneObject& object) {
 
 void BuildBackground(Scene& scene) {
     SceneObject& stars = scene.CreateObject("StarField");
-    Sprite& field = stars.Add<Sprite>(MenuArt::StarField(menu::kStarFieldSize),
-                                      MainSpaceScroller::kSortingOrder);
+    Sprite& field = stars.Add<Sprite>(MenuArt::StarField(menu::kStarFieldSize), order::kStarField);
     field.SetTiled(true);
     stars.Add<MainSpaceScroller>();
 
     AddSprite(scene, "Earth", nullptr,
-              MenuArt::EarthRim(menu::kEarthRadius, menu::kEarthVisibleFrom), kEarth,
+              MenuArt::EarthRim(menu::kEarthRadius, menu::kEarthVisibleFrom), order::kEarth,
               {menu::kEarthCentre.x, menu::kEarthCentre.y, 0});
 
     // The station: the ring turns, the hub with its wings and port stays.
     SceneObject& station = scene.CreateObject("Station");
     station.transform.SetPosition(menu::kStationPosition);
     MainMenuStation& turning = station.Add<MainMenuStation>();
-    Sprite& ring = AddSprite(scene, "Centre", &station, MenuArt::StationRing(), kRing, {});
+    Sprite& ring = AddSprite(scene, "Centre", &station, MenuArt::StationRing(), order::kRing, {});
     turning.centre = ring.Owner().Handle();
-    AddSprite(scene, "Hub", &station, MenuArt::StationHub(menu::kPortBelowCentre), kHub, {});
-    Sprite& docked = AddSprite(scene, "DockedCraft", &station, MenuArt::SupplyCraft(), kCraft,
-                               {0, -menu::kDockedCraftBelowCentre, 0});
+    AddSprite(scene, "Hub", &station, MenuArt::StationHub(menu::kPortBelowCentre), order::kHub, {});
+    Sprite& docked = AddSprite(scene, "DockedCraft", &station, MenuArt::SupplyCraft(),
+                               order::kCraft, {0, -menu::kDockedCraftBelowCentre, 0});
     docked.Owner().SetActive(false);
     SceneObject& port = scene.CreateObject("DockingPort", &station);
     port.SetTag("StationDock");
@@ -108,7 +100,7 @@ void BuildBackground(Scene& scene) {
     // The supply craft rising to the port.
     SceneObject& craft = scene.CreateObject("SupplyCraft");
     craft.transform.SetPosition(menu::kCraftStart);
-    craft.Add<Sprite>(MenuArt::SupplyCraft(), kCraft);
+    craft.Add<Sprite>(MenuArt::SupplyCraft(), order::kCraft);
     craft.Add<TriggerShape>(ShapeKind::Box,
                             Vec2{2 * menu::kCraftHalfWidth, 2 * menu::kCraftProbeAboveCentre});
     MainMenuAnimation& animation = craft.Add<MainMenuAnimation>();
@@ -134,7 +126,7 @@ Button& BuildMenuColumn(Scene& scene, SceneObject& canvas, MainMenuScript& menu,
     const Ref<MainMenuScript> script = &menu;
 
     // The emblem looks like part of the title; tapping it a few times reveals the test pilot.
-    Button& emblem = ui::IconButton(scene, "Emblem", &box, CommonArt::StationIcon(), Color::Clear(),
+    Button& emblem = ui::IconButton(scene, "Emblem", &box, IconArt::StationIcon(), Color::Clear(),
                                     Anchor::TopLeft, {-8, 0}, {76, 76});
     emblem.SetBorder(0, Color::Clear());
     emblem.SetColors({Color::White(), Color::White(), Color::White()});
@@ -216,7 +208,7 @@ void BuildSupplies(Scene& scene, SceneObject& canvas, MainMenuScript& menu) {
     ui::Caption(scene, "VehiclesHeading", &panel, "VEHICLES", Anchor::TopLeft, {20, 232},
                 {360, 26});
     Image& vehicles = ui::Box(scene, "Vehicles", &panel, Anchor::TopLeft, {20, 262}, {360, 48});
-    const ArtRef drone = ShowcaseVehicleArt::Drone();
+    const ArtRef drone = DroneArt::Drone();
     const std::array<ObjectHandle MainMenuScript::*, 6> lives{
         &MainMenuScript::life1, &MainMenuScript::life2, &MainMenuScript::life3,
         &MainMenuScript::life4, &MainMenuScript::life5, &MainMenuScript::life6};

@@ -9,6 +9,7 @@
 #include "scenes/UiKit.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "scenes/art/menu/MenuArt.hpp"
+#include "scenes/resetdefaults/ResetDefaultsDrawOrder.hpp"
 #include "state/DashboardResetScript.hpp"
 
 namespace oy {
@@ -18,8 +19,7 @@ namespace menu = world::menu;
 
 constexpr Vec2 kPageSize{620, 400};
 constexpr float kPad = 32;
-// The Earth lies under the star field's scroller order but over its tile.
-constexpr int kEarthOrder = -150;
+namespace order = draw::resetdefaults;
 
 void BuildBackdrop(Scene& scene) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
@@ -27,12 +27,12 @@ void BuildBackdrop(Scene& scene) {
     cameraObject.Add<Camera>(menu::kCameraSize).SetBackground(Color::Black());
 
     SceneObject& stars = scene.CreateObject("StarField");
-    stars.Add<Sprite>(MenuArt::StarField(menu::kStarFieldSize), MainSpaceScroller::kSortingOrder)
-        .SetTiled(true);
+    stars.Add<Sprite>(MenuArt::StarField(menu::kStarFieldSize), order::kStarField).SetTiled(true);
     stars.Add<MainSpaceScroller>();
     SceneObject& earth = scene.CreateObject("Earth");
     earth.transform.SetPosition({menu::kEarthCentre.x, menu::kEarthCentre.y, 0});
-    earth.Add<Sprite>(MenuArt::EarthRim(menu::kEarthRadius, menu::kEarthVisibleFrom), kEarthOrder);
+    earth.Add<Sprite>(MenuArt::EarthRim(menu::kEarthRadius, menu::kEarthVisibleFrom),
+                      order::kEarth);
 }
 
 }  // namespace

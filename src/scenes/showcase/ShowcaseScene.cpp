@@ -15,9 +15,16 @@
 #include "platform/ui/PanelGroup.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
+#include "scenes/WorldKit.hpp"
 #include "scenes/art/drone/DroneArt.hpp"
+#include "scenes/art/icons/IconArt.hpp"
 #include "scenes/art/launchsite/CoastArt.hpp"
+#include "scenes/art/launchsite/LaunchSiteArt.hpp"
+#include "scenes/art/rocket/RocketPicture.hpp"
+#include "scenes/art/sea/SeaArt.hpp"
+#include "scenes/art/sky/SkyArt.hpp"
 #include "scenes/showcase/ShowcaseControls.hpp"
+#include "scenes/showcase/ShowcaseDrawOrder.hpp"
 #include "scenes/showcase/ShowcaseHover.hpp"
 #include "scenes/showcase/ShowcaseWaves.hpp"
 
@@ -25,45 +32,25 @@ namespace oy {
 namespace {
 
 // ---- World layout ---------------------------------------------------------------------------
-// The rocket stands where the game puts it. The camera looks at a point left of it, so that the
-// rocket stands in the gap between the demo panel and the right-hand column of the dashboard
-// and the drone in the gap left of the demo panel. The camera's size fixes 23 units of height,
-// so a world unit is 31 logical pixels on a 16:9 or 20:9 canvas and 42 on a 4:3 one: 6.5 units
-// right of centre keeps the rocket and its fins between x = 790 and 984 on all three.
-constexpr Vec3 kRocketAt{-0.08f, 0, 0};
+// The launch site is the game's own, at the game's places: the rocket on the pad at x = -0.08,
+// the tower left of it (behind the demo panel's glass, its top showing above it). The camera
+// looks at a point left of the rocket, so that the rocket stands in the gap between the demo
+// panel and the right-hand column of the dashboard and the drone in the gap left of the demo
+// panel. The camera's size fixes 23 units of height, so a world unit is 31 logical pixels on a
+// 16:9 or 20:9 canvas and 42 on a 4:3 one: 6.5 units right of centre keeps the rocket and its
+// fins between x = 790 and 984 on all three.
+constexpr Vec2 kRocketAt{LaunchSiteArt::kRocketX, 0};
 constexpr float kRocketRightOfCamera = 6.5f;
 constexpr float kDroneRightOfCamera = -6.3f;
 constexpr float kCameraX = kRocketAt.x - kRocketRightOfCamera;
 // Shows the sea and the foot of the land below the pad and clear sky above the rocket's nose.
 constexpr float kCameraY = 6.5f;
 constexpr float kCameraSize = 11.5f;
-// The tower's arms reach the rocket's side.
-constexpr float kTowerX =
-    kRocketAt.x + ShowcaseVehicleArt::kRocketHalfWidth + 0.03f + ShowcaseVehicleArt::kTowerArmReach;
-// The pad's deck is level with the land's apron.
-static_assert(ShowcaseVehicleArt::kPadDeckY == ShowcaseArt::kApronY);
 
-// Sorting orders, back to front.
-enum Layer : int {
-    kSky = -100,
-    kSun = -98,
-    kHills = -95,
-    kClouds = -90,
-    kSea = -80,
-    kWaves = -78,
-    kLand = -60,
-    kFacilities = -55,
-    kNearSea = -50,
-    kNearWaves = -48,
-    kPad = -40,
-    kTower = -35,
-    kExhaust = -31,
-    kFlame = -30,
-    kRocket = -20,
-    kSmoke = -15,
-    kDroneFlame = 9,
-    kDrone = 10,
-};
+namespace order = draw::showcase;
+static_assert(order::kRocket + RocketPicture::kStageTwo > order::kFlame &&
+                  order::kRocket + RocketPicture::kFairing < order::kSmoke,
+              "the rocket's parts draw in front of its flame and behind its smoke");
 
 // ---- Interface look -------------------------------------------------------------------------
 constexpr Color kPanel = Color::Hex(0x0c1a33, 0.84f);
@@ -117,31 +104,28 @@ Button& AddButton(Scene& scene, std::string_view name, SceneObject* parent, std:
 
 Sprite& AddSprite(Scene& scene, std::string_view name, SceneObject* parent, ArtRef art, int order,
                   Vec2 at, float scale = 1) {
-    SceneObject& object = Child(scene, name, parent);
-    object.transform.SetPosition({at.x, at.y, 0});
-    if (scale != 1) object.transform.SetLocalScale({scale, scale, 1});
-    return object.Add<Sprite>(std::move(art), order);
+    return *world::SpriteObject(scene, name, parent, at, std::move(art), order, scale)
+                .Get<Sprite>();
 }
 
+// An effect that plays as soon as its object is active.
 ParticleEffect& AddEffect(Scene& scene, std::string_view name, SceneObject& parent, Vec2 local,
                           ParticleSettings settings, int order) {
-    SceneObject& object = Child(scene, name, &parent);
-    object.transform.SetLocalPosition({local.x, local.y, 0});
     settings.playOnActivate = true;
     settings.sortingOrder = order;
-    return object.Add<ParticleEffect>(settings);
+    return world::EffectObject(scene, name, parent, local, settings);
 }
 
 // ---- World ----------------------------------------------------------------------------------
 
 void BuildBackdrop(Scene& scene, SceneObject& world) {
-    AddSprite(scene, "Sky", &world, ShowcaseArt::Sky(), kSky, {0, 0});
+    AddSprite(scene, "Sky", &world, SkyArt::Sky(), order::kSky, {0, 0});
     // The sun and the clouds hang in the gaps of the dashboard, where they show on every
     // screen shape: above the drone, above the tower, low beside the drone and by the hangar;
     // one more fills the left side of a wide screen.
-    AddSprite(scene, "Sun", &world, ShowcaseArt::Sun(), kSun, {kCameraX - 7.6f, 16.6f});
-    AddSprite(scene, "FarHills", &world, ShowcaseArt::FarHills(), kHills, {0, 0});
-    const ArtRef cloud = ShowcaseArt::Cloud();
+    AddSprite(scene, "Sun", &world, SkyArt::Sun(), order::kSun, {kCameraX - 7.6f, 16.6f});
+    AddSprite(scene, "FarHills", &world, CoastArt::FarHills(), order::kHills, {0, 0});
+    const ArtRef cloud = SkyArt::Cloud();
     struct CloudPlace {
         Vec2 at;
         float scale;
@@ -152,11 +136,11 @@ void BuildBackdrop(Scene& scene, SceneObject& world) {
                                  {{kCameraX - 21.0f, 7.5f}, 1.2f},
                                  {{kCameraX + 14.0f, 1.6f}, 0.6f}};
     for (const CloudPlace& place : clouds) {
-        AddSprite(scene, "Cloud", &world, cloud, kClouds, place.at, place.scale);
+        AddSprite(scene, "Cloud", &world, cloud, order::kClouds, place.at, place.scale);
     }
 
-    AddSprite(scene, "Sea", &world, ShowcaseArt::Sea(), kSea, {0, 0});
-    AddSprite(scene, "NearSea", &world, ShowcaseArt::NearSea(), kNearSea, {0, 0});
+    AddSprite(scene, "Sea", &world, SeaArt::Sea(), order::kSea, {0, 0});
+    AddSprite(scene, "NearSea", &world, SeaArt::NearSea(), order::kNearSea, {0, 0});
 }
 
 // Three wave strips: one on the far sea behind the land, two on the near sea in front of it,
@@ -170,15 +154,15 @@ void BuildWaves(Scene& scene, SceneObject& world) {
         int order;
     };
     const Strip strips[] = {
-        {"WavesFar", ShowcaseArt::kHorizonY - 0.3f, 104, 4, 0.5f, 0.004f, Color::Hex(0x86ccf3),
-         kWaves},
-        {"WavesMid", ShowcaseArt::kNearSeaY + 0.08f, 108, 6, 0.8f, 0.005f, Color::Hex(0x6bbcee),
-         kNearWaves},
-        {"WavesNear", -4.1f, 120, 8, 1.1f, 0.007f, Color::Hex(0x3f98d8), kNearWaves + 1}};
+        {"WavesFar", SeaArt::kHorizonY - 0.3f, 104, 4, 0.5f, 0.004f, Color::Hex(0x86ccf3),
+         order::kFarWaves},
+        {"WavesMid", SeaArt::kNearSeaY + 0.08f, 108, 6, 0.8f, 0.005f, Color::Hex(0x6bbcee),
+         order::kMidWaves},
+        {"WavesNear", -4.1f, 120, 8, 1.1f, 0.007f, Color::Hex(0x3f98d8), order::kNearWaves}};
     for (const Strip& strip : strips) {
-        const ArtRef art = ShowcaseArt::WaveStrip(
-            strip.width, strip.period, strip.height, strip.crest,
-            ShowcaseArt::SeaColor(strip.y - strip.height * 0.15f), Color::White().WithAlpha(0.75f));
+        const ArtRef art = SeaArt::WaveStrip(strip.width, strip.period, strip.height, strip.crest,
+                                             SeaArt::SeaColor(strip.y - strip.height * 0.15f),
+                                             Color::White().WithAlpha(0.75f));
         Sprite& waves = AddSprite(scene, strip.name, &world, art, strip.order, {0, strip.y});
         waves.SetTiled(true);
         waves.Owner().Add<ShowcaseWaves>(strip.speed);
@@ -186,30 +170,31 @@ void BuildWaves(Scene& scene, SceneObject& world) {
 }
 
 void BuildLaunchSite(Scene& scene, SceneObject& world) {
-    AddSprite(scene, "Land", &world, ShowcaseArt::Land(), kLand, {0, 0});
-    AddSprite(scene, "Facilities", &world, ShowcaseArt::Facilities(), kFacilities,
-              {0, ShowcaseArt::kApronY});
-    AddSprite(scene, "LaunchPad", &world, ShowcaseVehicleArt::LaunchPad(), kPad, kRocketAt.XY());
-    AddSprite(scene, "ServiceTower", &world, ShowcaseVehicleArt::ServiceTower(), kTower,
-              {kTowerX, kRocketAt.y});
+    AddSprite(scene, "Land", &world, CoastArt::Land(), order::kLand, {0, 0});
+    AddSprite(scene, "Facilities", &world, CoastArt::Facilities(), order::kFacilities,
+              {0, CoastArt::kApronY});
+    AddSprite(scene, "LaunchPad", &world, LaunchSiteArt::PadBaseWithMount(), order::kPad,
+              kRocketAt);
+    AddSprite(scene, "ServiceTower", &world, LaunchSiteArt::ServiceTower(), order::kTower,
+              {LaunchSiteArt::kTowerX, LaunchSiteArt::kDeckY});
 
-    // The rocket lighting its engine on the pad: the flame and sparks hang from the nozzle,
-    // smoke rolls out of the trench to both sides.
-    Sprite& rocket =
-        AddSprite(scene, "Rocket", &world, ShowcaseVehicleArt::Rocket(), kRocket, kRocketAt.XY());
-    SceneObject& body = rocket.Owner();
-    AddSprite(scene, "Exhaust", &body, ShowcaseVehicleArt::Exhaust(), kExhaust, kRocketAt.XY());
+    // The game's rocket lighting its engines on the pad: the glow and billows on the deck, the
+    // flame and sparks hanging from the nozzles, smoke rolling out of the trench to both sides.
+    SceneObject& body = scene.CreateObject("Rocket", &world);
+    body.transform.SetLocalPosition({kRocketAt.x, kRocketAt.y, 0});
+    BuildRocketPicture(scene, body, order::kRocket);
+    const float deck = LaunchSiteArt::kDeckY;
+    AddSprite(scene, "Exhaust", &body, LaunchSiteArt::ExhaustBillow(), order::kExhaust, {0, deck});
     // The flame is cut short where it strikes the deck.
     ParticleSettings flame = ParticlePresets::Flame(1.1f);
     flame.lifetimeMin = 0.09f;
     flame.lifetimeMax = 0.16f;
-    AddEffect(scene, "Flame", body, {0, 0.1f}, flame, kFlame);
-    const float deck = ShowcaseVehicleArt::kPadDeckY;
+    AddEffect(scene, "Flame", body, {0, 0.1f}, flame, order::kFlame);
     // Sparks thrown up off the deck, falling back.
     ParticleSettings embers = ParticlePresets::Ember(0.9f);
     embers.direction = 90;
     embers.spread = 150;
-    AddEffect(scene, "Embers", body, {0, deck + 0.1f}, embers, kFlame);
+    AddEffect(scene, "Embers", body, {0, deck + 0.1f}, embers, order::kFlame);
     for (float side : {-1.0f, 1.0f}) {
         ParticleSettings smoke = ParticlePresets::Smoke(1.1f);
         smoke.direction = side < 0 ? 172.0f : 8.0f;
@@ -217,19 +202,21 @@ void BuildLaunchSite(Scene& scene, SceneObject& world) {
         smoke.gravity = {0, 0.7f};
         smoke.emissionRate = 30;
         AddEffect(scene, side < 0 ? "SmokeLeft" : "SmokeRight", body, {side * 1.0f, deck + 0.25f},
-                  smoke, kSmoke);
+                  smoke, order::kSmoke);
     }
     body.Add<AudioSource>("EngineRumble", 0.3f, true).SetPlayOnEnable(true);
 }
 
 void BuildDrone(Scene& scene, SceneObject& world) {
-    Sprite& sprite = AddSprite(scene, "Drone", &world, ShowcaseVehicleArt::Drone(), kDrone,
+    Sprite& sprite = AddSprite(scene, "Drone", &world, DroneArt::Drone(), order::kDrone,
                                {kCameraX + kDroneRightOfCamera, 9.0f}, 0.85f);
     SceneObject& drone = sprite.Owner();
     drone.Add<ShowcaseHover>();
-    const float x = ShowcaseVehicleArt::kDroneNozzleX, y = ShowcaseVehicleArt::kDroneNozzleY;
-    AddEffect(scene, "ThrusterLeft", drone, {-x, y}, ParticlePresets::Thruster(0.9f), kDroneFlame);
-    AddEffect(scene, "ThrusterRight", drone, {x, y}, ParticlePresets::Thruster(0.9f), kDroneFlame);
+    const float x = DroneArt::kNozzleX, y = DroneArt::kNozzleY;
+    AddEffect(scene, "ThrusterLeft", drone, {-x, y}, ParticlePresets::Thruster(0.9f),
+              order::kDroneFlame);
+    AddEffect(scene, "ThrusterRight", drone, {x, y}, ParticlePresets::Thruster(0.9f),
+              order::kDroneFlame);
     drone.Add<AudioSource>("ThrusterHiss", 0.15f, true).SetPlayOnEnable(true);
 }
 
@@ -370,7 +357,7 @@ void BuildThrusters(Scene& scene, SceneObject& canvas, ShowcaseControls& control
     for (const Place& place : places) {
         Button& button = AddButton(scene, place.name, &group, "", kThrusterBlue, place.anchor,
                                    {0, 0}, {kButton, kButton}, 20);
-        button.SetIcon(ShowcaseArt::ArrowIcon(place.degrees));
+        button.SetIcon(IconArt::ArrowIcon(place.degrees));
         button.SetCornerRadius(20);
         button.SetColors({Color::White(), {1.35f, 1.35f, 1.3f, 1}, {0.6f, 0.6f, 0.6f, 0.7f}});
         controls.*place.field = &button;

@@ -2,8 +2,8 @@
 // "Showcase": the platform's test scene. It shows every kind of widget laid out the way the
 // game's dashboard is (hold buttons in the bottom-left corner, a throttle lever bottom right,
 // a banner at the top, a log on the left, a faded info panel on the right, a demo panel in the
-// middle) over a launch site by the sea: sky, clouds, waves, the pad and its tower, a rocket
-// lighting its engine, and a drone hovering nearby.
+// middle) over the game's launch site by the sea, drawn with the game's own art: sky, clouds,
+// waves, the pad and its tower, the rocket lighting its engines, and the drone hovering nearby.
 //
 // Window, replay and rendering tests drive it by its control paths:
 //   Canvas/Demo/ClickMe (240 x 88, centred on the canvas), Canvas/Demo/ClickCount,

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "scenes/art/kit/PartsKit.hpp"
+
 namespace oy {
 namespace {
 
@@ -17,28 +19,16 @@ void SquareBox(Art& art) {
     art.SetPixelsPerUnit(kIconPixelsPerUnit);
 }
 
-// Points on a circle from one angle to another (degrees, counter-clockwise from the right).
-std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float to, int steps) {
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(steps) + 1);
-    for (int i = 0; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const float a = (from + (to - from) * t) * kDegToRad;
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
-
 }  // namespace
 
-ArtRef CommonArt::MenuIcon() {
+ArtRef IconArt::MenuIcon() {
     auto art = std::make_shared<Art>("MenuIcon");
     for (float y : {-14.0f, 0.0f, 14.0f}) art->Line({-18, y}, {18, y}, 3.5f, Color::White());
     SquareBox(*art);
     return art;
 }
 
-ArtRef CommonArt::TurnIcon(bool clockwise) {
+ArtRef IconArt::TurnIcon(bool clockwise) {
     auto art = std::make_shared<Art>(clockwise ? "TurnClockwise" : "TurnCounterClockwise");
     const Color light = Color::White();
     const Color shade = Color::Hex(0xd5e6ff);
@@ -47,7 +37,7 @@ ArtRef CommonArt::TurnIcon(bool clockwise) {
     const float mirror = clockwise ? -1.0f : 1.0f;
     const auto flip = [mirror](Vec2 p) { return Vec2{p.x * mirror, p.y}; };
     constexpr float kRadius = 18, kFrom = 110, kTo = 372;
-    const std::vector<Vec2> arc = Arc({0, 0}, kRadius, kFrom, kTo, 30);
+    const std::vector<Vec2> arc = PartsKit::Arc({0, 0}, kRadius, kFrom, kTo, 30);
     for (std::size_t i = 1; i < arc.size(); ++i) {
         art->Line(flip(arc[i - 1]), flip(arc[i]), 4.4f, shade);
     }
@@ -63,7 +53,7 @@ ArtRef CommonArt::TurnIcon(bool clockwise) {
     return art;
 }
 
-ArtRef CommonArt::StationIcon() {
+ArtRef IconArt::StationIcon() {
     auto art = std::make_shared<Art>("StationIcon");
     const Color ring = Color::Hex(0xdfe8f5);
     const Color panel = Color::Hex(0x2f6fd0);
@@ -76,7 +66,7 @@ ArtRef CommonArt::StationIcon() {
         art->Line({x0 + 5.5f, -9}, {x0 + 5.5f, 9}, 0.8f, grid);
     }
     // The ring with four spokes and the hub.
-    const std::vector<Vec2> circle = Arc({0, 0}, 13, 0, 360, 36);
+    const std::vector<Vec2> circle = PartsKit::Arc({0, 0}, 13, 0, 360, 36);
     for (std::size_t i = 1; i < circle.size(); ++i) art->Line(circle[i - 1], circle[i], 3.4f, ring);
     for (float a : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const Vec2 d = Rotate({13, 0}, a);
@@ -88,7 +78,7 @@ ArtRef CommonArt::StationIcon() {
     return art;
 }
 
-ArtRef CommonArt::RocketIcon() {
+ArtRef IconArt::RocketIcon() {
     auto art = std::make_shared<Art>("RocketIcon");
     const Color white = Color::White();
     const Color shade = Color::Hex(0xc9d6e8);
@@ -102,6 +92,23 @@ ArtRef CommonArt::RocketIcon() {
     art->Polygon({{{-7, 12}, shade}, {{0, 28}, white}, {{7, 12}, shade}});
     art->Rect({-7, -2}, {7, 3}, Color::Hex(0x2f6fd0));
     art->Circle({0, 7}, 2.6f, Color::Hex(0x7fd6ff), Color::Hex(0x2f6fd0));
+    SquareBox(*art);
+    return art;
+}
+
+ArtRef IconArt::ArrowIcon(float degrees) {
+    auto art = std::make_shared<Art>("ArrowIcon");
+    const auto turn = [degrees](Vec2 p) { return Rotate(p, degrees); };
+    const Color light = Color::White();
+    const Color shade = Color::Hex(0xd5e6ff);
+    // A broad chevron head on a short stem, shaded top to bottom.
+    art->Polygon({{turn({-26, -2}), shade},
+                  {turn({0, 28}), light},
+                  {turn({26, -2}), shade},
+                  {turn({10, -2}), shade},
+                  {turn({10, -26}), shade},
+                  {turn({-10, -26}), shade},
+                  {turn({-10, -2}), shade}});
     SquareBox(*art);
     return art;
 }

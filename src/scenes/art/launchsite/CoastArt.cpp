@@ -1,100 +1,16 @@
 #include "scenes/art/launchsite/CoastArt.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "scenes/art/kit/PartsKit.hpp"
+#include "scenes/art/sea/SeaArt.hpp"
+
 namespace oy {
-namespace {
 
-// The scenery reaches this far left and right of the origin: the camera looks at x = -6.6
-// and a 20:9 screen shows about 26 units to each side of it.
-constexpr float kWest = -70, kEast = 70;
-
-constexpr float kTwoPi = 2 * kPi;
-
-Color Shade(Color c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-
-// A polygon whose top edge follows `top` (left to right) above a flat bottom at `bottomY`,
-// top corners in one colour and bottom corners in another.
-void Band(Art& art, const std::vector<Vec2>& top, float bottomY, Color topColor,
-          Color bottomColor) {
-    std::vector<ArtVertex> outline;
-    outline.reserve(top.size() + 2);
-    outline.push_back({{top.back().x, bottomY}, bottomColor});
-    outline.push_back({{top.front().x, bottomY}, bottomColor});
-    for (Vec2 point : top) outline.push_back({point, topColor});
-    art.Polygon(std::move(outline));
-}
-
-}  // namespace
-
-ArtRef ShowcaseArt::Sky() {
-    auto art = std::make_shared<Art>("ShowcaseSky");
-    // Key colours by height; between them the colour eases along a smooth curve, laid down as
-    // thin bands so no kink in the gradient shows as a line.
-    struct Key {
-        float y;
-        Color color;
-    };
-    const Key keys[] = {{-8, Color::Hex(0xd9f0ff)}, {0, Color::Hex(0xd9f0ff)},
-                        {5, Color::Hex(0x9fd3fa)},  {13, Color::Hex(0x4b93e3)},
-                        {22, Color::Hex(0x1d4fae)}, {40, Color::Hex(0x0f2a6e)}};
-    auto colorAt = [&](float y) {
-        for (std::size_t i = 1; i < std::size(keys); ++i) {
-            if (y <= keys[i].y) {
-                const float t = (y - keys[i - 1].y) / (keys[i].y - keys[i - 1].y);
-                return keys[i - 1].color.Lerp(keys[i].color, t * t * (3 - 2 * t));
-            }
-        }
-        return keys[std::size(keys) - 1].color;
-    };
-    // Each band reaches well into the next one up (a few texels), so the anti-aliased lower
-    // edge of every band lies over solid colour of nearly the same shade.
-    const float step = 0.5f, overlap = 0.4f;
-    for (float y = -8; y < 40 - 1e-3f; y += step) {
-        const float top = y + step + overlap;
-        art->Rect({kWest, y}, {kEast, top}, colorAt(top), colorAt(y));
-    }
-    return art;
-}
-
-ArtRef ShowcaseArt::Sun() {
-    auto art = std::make_shared<Art>("ShowcaseSun");
-    art->Glow({0, 0}, 6.0f, Color::Hex(0xfff4d6, 0.55f));
-    art->Glow({0, 0}, 2.6f, Color::Hex(0xfffbe8, 0.7f));
-    art->Circle({0, 0}, 1.05f, Color::Hex(0xfffdf2), Color::Hex(0xffe7a3));
-    return art;
-}
-
-ArtRef ShowcaseArt::Cloud() {
-    auto art = std::make_shared<Art>("ShowcaseCloud");
-    const Color shadow = Color::Hex(0xc7d9ee);
-    const Color white = Color::White();
-    const Color rim = Color::Hex(0xeef4fb);
-    struct Puff {
-        Vec2 at;
-        float r;
-    };
-    const Puff puffs[] = {{{-1.55f, -0.1f}, 0.75f},
-                          {{-0.6f, 0.35f}, 1.1f},
-                          {{0.65f, 0.3f}, 0.95f},
-                          {{1.6f, -0.12f}, 0.68f},
-                          {{0.1f, -0.05f}, 0.9f}};
-    // A bluish copy a little lower gives the cloud a shaded underside.
-    for (const Puff& p : puffs) art->Circle({p.at.x + 0.05f, p.at.y - 0.16f}, p.r, shadow);
-    art->Rect({-1.6f, -0.95f}, {1.65f, -0.2f}, shadow);
-    for (const Puff& p : puffs) art->Circle(p.at, p.r, white, rim);
-    art->Rect({-1.55f, -0.8f}, {1.6f, -0.1f}, rim, rim);
-    return art;
-}
-
-ArtRef ShowcaseArt::FarHills() {
-    auto art = std::make_shared<Art>("ShowcaseFarHills");
+ArtRef CoastArt::FarHills() {
+    auto art = std::make_shared<Art>("FarHills");
     const Color back = Color::Hex(0xa9c9e6);
     const Color front = Color::Hex(0x86aed3);
     const Color base = Color::Hex(0xb9d6ee);
@@ -109,7 +25,7 @@ ArtRef ShowcaseArt::FarHills() {
                              0.1f * std::sin(x * 1.3f + phase * 2));
             top.push_back({x, y});
         }
-        Band(*art, top, -0.6f, color, base);
+        PartsKit::Band(*art, top, -0.6f, color, base);
     };
     ridge(-62, -22, 3.2f, 0.0f, back);
     ridge(-48, -18, 2.0f, 1.7f, front);
@@ -119,73 +35,9 @@ ArtRef ShowcaseArt::FarHills() {
     return art;
 }
 
-Color ShowcaseArt::SeaColor(float y) {
-    const float t = std::clamp((kHorizonY - y) / (kHorizonY - kSeaBottomY), 0.0f, 1.0f);
-    return Color::Hex(0x3f9ddd).Lerp(Color::Hex(0x0b3569), t);
-}
-
-ArtRef ShowcaseArt::Sea() {
-    auto art = std::make_shared<Art>("ShowcaseSea");
-    art->Rect({kWest, kSeaBottomY}, {kEast, kHorizonY}, SeaColor(kHorizonY), SeaColor(kSeaBottomY));
-    // A bright line where the sea meets the sky.
-    art->Rect({kWest, kHorizonY - 0.15f}, {kEast, kHorizonY + 0.02f}, Color::Hex(0xd6efff, 0.9f),
-              Color::Hex(0x7cc3ef, 0.0f));
-    return art;
-}
-
-ArtRef ShowcaseArt::NearSea() {
-    auto art = std::make_shared<Art>("ShowcaseNearSea");
-    art->Rect({kWest, kSeaBottomY}, {kEast, kNearSeaY}, SeaColor(kNearSeaY), SeaColor(kSeaBottomY));
-    return art;
-}
-
-ArtRef ShowcaseArt::WaveStrip(float width, float period, float height, Color crest, Color body,
-                              Color foam) {
-    auto art = std::make_shared<Art>("ShowcaseWaves");
-    const float half = width * 0.5f;
-    const float amplitude = height * 0.16f;
-    const float level = height * 0.1f;
-    const float step = period / 16;
-    const int steps = static_cast<int>(std::lround(width / step));
-    // The wave's surface: a sine with sharpened crests; the strip fades into the sea below.
-    auto surface = [&](float x) {
-        const float s = std::sin((x + half) / period * kTwoPi);
-        return level + amplitude * (s > 0 ? s * s * 0.6f + s * 0.4f : s * 0.8f);
-    };
-    std::vector<Vec2> top;
-    top.reserve(static_cast<std::size_t>(steps) + 1);
-    for (int i = 0; i <= steps; ++i) {
-        const float x = -half + static_cast<float>(i) * step;
-        top.push_back({x, surface(x)});
-    }
-    // Opaque from the surface down to just below the middle (hiding the edge of a sea behind
-    // it), then fading into the sea.
-    const float solid = -height * 0.15f;
-    Band(*art, top, solid, crest, body);
-    art->Rect({-half, -height * 0.5f}, {half, solid + 0.01f}, body, body.WithAlpha(0));
-    // Foam on each crest: short strokes hugging the top of the wave. They stay inside the strip
-    // so the tile repeats seamlessly.
-    const int waves = static_cast<int>(std::lround(width / period));
-    for (int k = 0; k < waves; ++k) {
-        const float peak = -half + (static_cast<float>(k) + 0.25f) * period;
-        const float reach = period * 0.16f;
-        Vec2 previous{peak - reach, surface(peak - reach) - height * 0.02f};
-        for (int j = 1; j <= 4; ++j) {
-            const float x = peak - reach + reach * 2 * static_cast<float>(j) / 4;
-            const Vec2 next{x, surface(x) - height * 0.02f};
-            art->Line(previous, next, height * 0.07f, foam);
-            previous = next;
-        }
-    }
-    // Keeps the box exactly one strip: width by height, whatever the strokes reach.
-    art->Rect({-half, height * 0.5f - 0.001f}, {half, height * 0.5f}, Color::Clear());
-    art->SetPixelsPerUnit(24);  // crisp crests; a 120-unit strip stays within 4096 pixels
-    return art;
-}
-
-ArtRef ShowcaseArt::Land(float eastExtension) {
+ArtRef CoastArt::Land(float eastExtension) {
     const float e = eastExtension;
-    auto art = std::make_shared<Art>("ShowcaseLand");
+    auto art = std::make_shared<Art>("Coast");
     const Color soilTop = Color::Hex(0x6b6a45);
     const Color soilBottom = Color::Hex(0x3c2f24);
     const Color sand = Color::Hex(0xe3cf9c);
@@ -212,7 +64,7 @@ ArtRef ShowcaseArt::Land(float eastExtension) {
     const std::vector<Vec2> top = {{-16.5f, apron - 1.25f},   {-15.0f, apron - 0.5f},
                                    {-13.8f, apron - 0.25f},   {15.8f + e, apron - 0.25f},
                                    {17.2f + e, apron - 0.6f}, {18.6f + e, apron - 1.35f}};
-    Band(*art, top, -6, soilTop, soilBottom);
+    PartsKit::Band(*art, top, -6, soilTop, soilBottom);
     std::vector<ArtVertex> cap;
     for (Vec2 p : top) cap.push_back({{p.x, p.y + 0.05f}, grass});
     for (auto it = top.rbegin(); it != top.rend(); ++it) {
@@ -223,13 +75,13 @@ ArtRef ShowcaseArt::Land(float eastExtension) {
     for (float x = -15.2f; x < 17.6f + e; x += 0.55f) {
         const float r = 0.32f + 0.1f * std::sin(x * 2.7f);
         const float tone = 0.85f + 0.15f * std::sin(x * 1.9f + 1);
-        const float y = kNearSeaY + 0.1f + 0.08f * std::sin(x * 3.3f);
-        art->Circle({x, y}, r, Shade(Color::Hex(0x9a958c), tone),
-                    Shade(Color::Hex(0x5e5a54), tone));
+        const float y = SeaArt::kNearSeaY + 0.1f + 0.08f * std::sin(x * 3.3f);
+        art->Circle({x, y}, r, PartsKit::Shade(Color::Hex(0x9a958c), tone),
+                    PartsKit::Shade(Color::Hex(0x5e5a54), tone));
     }
     // The tarmac apron of the launch site.
     art->Rect({-12.4f, apron - 0.27f}, {13.6f + e, apron}, tarmacTop, tarmac);
-    art->Rect({-12.4f, apron - 0.35f}, {13.6f + e, apron - 0.25f}, Shade(tarmac, 0.7f));
+    art->Rect({-12.4f, apron - 0.35f}, {13.6f + e, apron - 0.25f}, PartsKit::Shade(tarmac, 0.7f));
     // Painted guide lines on the apron.
     for (float x = -11.6f; x < 13.0f + e; x += 2.2f) {
         art->Rect({x, apron - 0.08f}, {x + 1.1f, apron - 0.04f}, Color::Hex(0xf1d36a, 0.8f));
@@ -238,8 +90,8 @@ ArtRef ShowcaseArt::Land(float eastExtension) {
     return art;
 }
 
-ArtRef ShowcaseArt::Facilities() {
-    auto art = std::make_shared<Art>("ShowcaseFacilities");
+ArtRef CoastArt::Facilities() {
+    auto art = std::make_shared<Art>("Facilities");
     const Color white = Color::Hex(0xf3f6fa);
     const Color rim = Color::Hex(0xb7c2d0);
     const Color steel = Color::Hex(0x59616d);
@@ -269,9 +121,10 @@ ArtRef ShowcaseArt::Facilities() {
     // The control building: a low concrete block with lit windows, a door, a radar on the roof.
     const float left = -11.9f, right = -8.4f, roof = ground + 1.75f;
     art->Rect({left - 0.1f, roof}, {right + 0.1f, roof + 0.16f}, Color::Hex(0x8e96a1));
-    art->Rect({left, ground}, {right, roof}, concrete, Shade(concrete, 0.8f));
+    art->Rect({left, ground}, {right, roof}, concrete, PartsKit::Shade(concrete, 0.8f));
     for (float x = left + 0.3f; x < right - 0.5f; x += 0.75f) {
-        art->Rect({x, ground + 0.95f}, {x + 0.5f, ground + 1.4f}, window, Shade(window, 0.7f));
+        art->Rect({x, ground + 0.95f}, {x + 0.5f, ground + 1.4f}, window,
+                  PartsKit::Shade(window, 0.7f));
     }
     art->Rect({right - 0.8f, ground}, {right - 0.3f, ground + 0.8f}, Color::Hex(0x3a4250));
     art->Rect({left, ground + 0.5f}, {right, ground + 0.62f}, orange);
@@ -305,7 +158,7 @@ ArtRef ShowcaseArt::Facilities() {
         const float t = static_cast<float>(i) / 12;
         arch.push_back({hx0 + (hx1 - hx0) * t, hTop + 0.6f * std::sin(t * kPi)});
     }
-    Band(*art, arch, ground, Color::Hex(0xdfe4ea), Color::Hex(0xaab3be));
+    PartsKit::Band(*art, arch, ground, Color::Hex(0xdfe4ea), Color::Hex(0xaab3be));
     art->Rect({hx0 + 0.9f, ground}, {hx1 - 0.9f, ground + 1.8f}, Color::Hex(0x4a5361),
               Color::Hex(0x2c323c));
     for (float x = hx0 + 1.05f; x < hx1 - 1.0f; x += 0.45f) {
@@ -313,26 +166,6 @@ ArtRef ShowcaseArt::Facilities() {
     }
     art->Rect({hx0, hTop - 0.3f}, {hx1, hTop - 0.12f}, orange);
     art->SetPixelsPerUnit(48);
-    return art;
-}
-
-ArtRef ShowcaseArt::ArrowIcon(float degrees) {
-    auto art = std::make_shared<Art>("ShowcaseArrow");
-    const auto turn = [degrees](Vec2 p) { return Rotate(p, degrees); };
-    const Color light = Color::White();
-    const Color shade = Color::Hex(0xd5e6ff);
-    // A broad chevron head on a short stem, shaded top to bottom.
-    art->Polygon({{turn({-26, -2}), shade},
-                  {turn({0, 28}), light},
-                  {turn({26, -2}), shade},
-                  {turn({10, -2}), shade},
-                  {turn({10, -26}), shade},
-                  {turn({-10, -26}), shade},
-                  {turn({-10, -2}), shade}});
-    // A square box of the same size whatever the turn, so the icons line up in their buttons.
-    art->Rect({-30, -30}, {-29.9f, -29.9f}, Color::Clear());
-    art->Rect({29.9f, 29.9f}, {30, 30}, Color::Clear());
-    art->SetPixelsPerUnit(2);
     return art;
 }
 

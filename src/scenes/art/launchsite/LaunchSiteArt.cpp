@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/kit/Scatter.hpp"
-#include "scenes/art/kit/TileShapes.hpp"
 
 namespace oy {
 namespace {
+
+using Kit = PartsKit;
 
 constexpr Color kTowerRed = Color::Hex(0xd2402a);
 constexpr Color kTowerDark = Color::Hex(0x962818);
@@ -18,12 +20,9 @@ constexpr Color kTowerLit = Color::Hex(0xf06a48);
 constexpr Color kArmGrey = Color::Hex(0x8a929e);
 constexpr Color kArmDark = Color::Hex(0x5f6771);
 constexpr Color kArmLit = Color::Hex(0xb4bcc7);
-constexpr Color kHose = Color::Hex(0x1e232a);
 constexpr Color kSteel = Color::Hex(0x3b4250);
 constexpr Color kSteelDark = Color::Hex(0x272c34);
 constexpr Color kSteelLit = Color::Hex(0x687180);
-constexpr Color kHazardYellow = Color::Hex(0xf2c230);
-constexpr Color kHazardBlack = Color::Hex(0x23262b);
 constexpr Color kConcreteTop = Color::Hex(0xd6dce3);
 constexpr Color kConcrete = Color::Hex(0xa3acb7);
 constexpr Color kConcreteFace = Color::Hex(0x8a939e);
@@ -36,78 +35,6 @@ constexpr Color kGlassDeep = Color::Hex(0x3f9fd0);
 constexpr Color kYellow = Color::Hex(0xf5b800);
 constexpr Color kYellowShade = Color::Hex(0xc98c00);
 constexpr Color kOrange = Color::Hex(0xf28a1e);
-constexpr Color kWarningRed = Color::Hex(0xff3b2e);
-
-Color Shade(Color c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-
-// Yellow and black warning stripes at 45 degrees filling a box.
-void HazardStripe(Art& art, Vec2 lo, Vec2 hi) {
-    art.Rect(lo, hi, kHazardYellow);
-    const float h = hi.y - lo.y, period = std::max(0.12f, h * 2.2f);
-    for (float x = lo.x - h; x < hi.x; x += period) {
-        std::vector<ArtVertex> stripe =
-            TileShapes::ClipToBox({{{x, lo.y}, kHazardBlack},
-                                   {{x + period * 0.5f, lo.y}, kHazardBlack},
-                                   {{x + period * 0.5f + h, hi.y}, kHazardBlack},
-                                   {{x + h, hi.y}, kHazardBlack}},
-                                  lo, hi);
-        if (!stripe.empty()) art.Polygon(std::move(stripe));
-    }
-}
-
-// A flat steel truss along the line from `from` to `to`, `depth` across: two chords (unless
-// their width is 0), a diagonal in each bay (alternating, or crossed) and rungs between bays.
-struct TrussStyle {
-    float chord, web;
-    Color chordColor, webColor;
-    bool crossed, rungs;
-};
-
-void Truss(Art& art, Vec2 from, Vec2 to, float depth, int bays, const TrussStyle& style) {
-    const Vec2 along = to - from;
-    const float length = along.Length();
-    const Vec2 unit = along * (1 / length);
-    const Vec2 across = Vec2{-unit.y, unit.x} * (depth * 0.5f - style.chord * 0.5f);
-    // The bars' round ends stay inside the truss's length.
-    const float inset = std::max(style.chord, style.web) * 0.5f / length;
-    auto at = [&](float t, float side) {
-        return from + along * (inset + (1 - 2 * inset) * t) + across * side;
-    };
-    for (int i = 0; i < bays; ++i) {
-        const float t0 = static_cast<float>(i) / static_cast<float>(bays);
-        const float t1 = static_cast<float>(i + 1) / static_cast<float>(bays);
-        if (style.crossed || i % 2 == 0) art.Line(at(t0, -1), at(t1, 1), style.web, style.webColor);
-        if (style.crossed || i % 2 == 1) art.Line(at(t0, 1), at(t1, -1), style.web, style.webColor);
-        if (style.rungs && i > 0) {
-            art.Line(at(t0, -1), at(t0, 1), style.web * 1.2f, style.webColor);
-        }
-    }
-    if (style.chord <= 0) return;
-    for (float side : {-1.0f, 1.0f})
-        art.Line(at(0, side), at(1, side), style.chord, style.chordColor);
-}
-
-// A hose or cable hanging from one point to another, sagging in the middle, with a glint.
-void Hose(Art& art, Vec2 from, Vec2 to, float sag, float width) {
-    const int steps = 8;
-    Vec2 previous = from;
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / steps;
-        const Vec2 next = from + (to - from) * t + Vec2{0, -sag * 4 * t * (1 - t)};
-        art.Line(previous, next, width, kHose);
-        art.Line(previous + Vec2{0, width * 0.22f}, next + Vec2{0, width * 0.22f}, width * 0.25f,
-                 Color::Hex(0x4a525e));
-        previous = next;
-    }
-}
-
-// A warning light: a soft red glow around a bright lamp.
-void WarningLight(Art& art, Vec2 at, float glow) {
-    art.Glow(at, glow, kWarningRed.WithAlpha(0.7f));
-    art.Circle(at, glow * 0.18f, Color::Hex(0xffb0a6), Color::Hex(0xff5a4a));
-}
 
 // ---- The pad -----------------------------------------------------------------------------------
 
@@ -150,8 +77,8 @@ void PadBase(Art& art, bool withMount) {
                  {{half, d - 0.24f}, kConcreteFace},
                  {{-half, d - 0.24f}, kConcreteFace}});
     art.Rect({-half - 0.1f, d - 0.27f}, {half + 0.1f, d}, kConcreteTop, kConcrete);
-    HazardStripe(art, {-half + 0.2f, d - 0.5f}, {-1.15f, d - 0.36f});
-    HazardStripe(art, {1.15f, d - 0.5f}, {half - 0.2f, d - 0.36f});
+    Kit::HazardStripe(art, {-half + 0.2f, d - 0.5f}, {-1.15f, d - 0.36f});
+    Kit::HazardStripe(art, {1.15f, d - 0.5f}, {half - 0.2f, d - 0.36f});
     // The flame trench: a dark mouth, steel lips and the deflector wedge in its depth.
     art.Polygon({{{-1.05f, d - depth}, kTrench},
                  {{1.05f, d - depth}, kTrench},
@@ -170,7 +97,7 @@ void PadBase(Art& art, bool withMount) {
         // The water deluge pipe along the deck, and the pad's corner lights.
         art.Rect({s * 1.62f, d + 0.02f}, {s * (half - 0.4f), d + 0.11f}, Color::Hex(0xc3cad3),
                  Color::Hex(0x8a939e));
-        WarningLight(art, {s * (half - 0.25f), d + 0.1f}, 0.32f);
+        Kit::WarningLight(art, {s * (half - 0.25f), d + 0.1f}, 0.32f);
     }
     if (withMount) Mount(art, 0);
 }
@@ -190,48 +117,6 @@ void WheelWell(Art& art, Vec2 hub, float radius, float ceiling) {
     art.Polygon(arch, Color::Hex(0x1a1d21));
 }
 
-// ---- The backdrop ------------------------------------------------------------------------------
-
-// The star field's box, and how much narrower than tall a round star is drawn in it.
-constexpr Vec2 kFieldLo{-0.5f, -0.5f}, kFieldHi{0.5f, 0.5f};
-constexpr float kSquash = 3.0f / 7.0f;
-
-// A star (`radius` tall, squashed so it reads round on screen) and a soft glow squashed alike.
-void Star(TileShapes& sky, Vec2 centre, float radius, Color color, int steps) {
-    sky.Ellipse(centre, {radius * kSquash, radius}, color, steps);
-}
-void Haze(TileShapes& sky, Vec2 centre, float radius, Color color, int sectors) {
-    sky.Glow(centre, {radius * kSquash, radius}, color, sectors);
-}
-
-// The middle line of the galaxy's band at x: it wanders up and down once across the tile, so
-// it meets itself at the sides.
-float BandMiddle(float x) {
-    return -0.06f + 0.22f * std::sin(2 * kPi * (x - kFieldLo.x) + 0.6f);
-}
-
-// The galaxy's band: a soft strip along its middle line, brighter in places, fading to nothing
-// `half` above and below it. One quad per stretch (a long strip drawn as one outline would be
-// triangulated as a fan and its glow smeared); at this faintness their joints cannot be seen.
-void MilkyBand(Art& art, float half, Color color, float phase) {
-    const int steps = 16;
-    auto at = [&](int i) {
-        const float t = static_cast<float>(i) / steps;
-        const float x = kFieldLo.x + t;
-        const float strength = 0.65f + 0.35f * std::sin(2 * kPi * 2 * t + phase);
-        return ArtVertex{{x, BandMiddle(x)}, color.WithAlpha(color.a * strength)};
-    };
-    for (int i = 0; i < steps; ++i) {
-        const ArtVertex a = at(i), b = at(i + 1);
-        for (float side : {-1.0f, 1.0f}) {
-            art.Polygon({a,
-                         b,
-                         {{b.position.x, b.position.y + side * half}, color.WithAlpha(0)},
-                         {{a.position.x, a.position.y + side * half}, color.WithAlpha(0)}});
-        }
-    }
-}
-
 }  // namespace
 
 ArtRef LaunchSiteArt::ServiceTower() {
@@ -245,8 +130,8 @@ ArtRef LaunchSiteArt::ServiceTower() {
     art->Rect({0.2f, 0.25f}, {0.29f, height - 1.6f}, Color::Hex(0xe3e8ee), Color::Hex(0xaab3be));
     art->Rect({0.32f, 0.25f}, {0.39f, height - 3.8f}, Color::Hex(0x9aa3ae), Color::Hex(0x6d7580));
     // The lattice between the legs: a cross in every storey, a lit girder between storeys.
-    const TrussStyle lattice{0, 0.065f, kTowerRed, kTowerDark, true, false};
-    Truss(*art, {0, 0}, {0, height}, 2 * half - leg, storeys, lattice);
+    const Kit::TrussStyle lattice{0, 0.065f, kTowerRed, kTowerDark, true, false};
+    Kit::Truss(*art, {0, 0}, {0, height}, 2 * half - leg, storeys, lattice);
     for (int i = 1; i < storeys; ++i) {
         const float y = storey * static_cast<float>(i);
         art->Rect({-half, y - 0.05f}, {half, y + 0.05f}, kTowerLit, kTowerRed);
@@ -256,13 +141,13 @@ ArtRef LaunchSiteArt::ServiceTower() {
         const float y = storey * static_cast<float>(i);
         art->Rect({-half, y + 0.05f}, {half, y + 0.14f}, Color::Hex(0x7d8590),
                   Color::Hex(0x5f6771));
-        art->Rect({-half + leg, y + 0.14f}, {half - leg, y + 0.2f}, kHazardYellow);
+        art->Rect({-half + leg, y + 0.14f}, {half - leg, y + 0.2f}, Kit::kHazardYellow);
     }
     // The lift cage, part way up.
     const float cage = storey * 7 + 0.12f;
     art->Rect({-0.28f, cage}, {0.28f, cage + 0.78f}, Color::Hex(0x6b7380), Color::Hex(0x474e58));
     art->Rect({-0.2f, cage + 0.38f}, {0.2f, cage + 0.66f}, kGlass, kGlassDeep);
-    art->Rect({-0.28f, cage}, {0.28f, cage + 0.06f}, kHazardYellow);
+    art->Rect({-0.28f, cage}, {0.28f, cage + 0.06f}, Kit::kHazardYellow);
     // The legs: square steel, the lit face to the left, on concrete footings.
     for (float s : {-1.0f, 1.0f}) {
         const float outer = s * half, inner = s * (half - leg);
@@ -271,7 +156,7 @@ ArtRef LaunchSiteArt::ServiceTower() {
                       {{std::max(outer, inner), height + 0.05f}, kTowerDark},
                       {{std::min(outer, inner), height + 0.05f}, kTowerLit}});
         art->Line({s * (half - leg * 0.5f), 0.1f}, {s * (half - leg * 0.5f), height}, 0.035f,
-                  Shade(kTowerRed, 0.85f));
+                  Kit::Shade(kTowerRed, 0.85f));
         art->Rect({s * half, 0}, {s * (half - leg - 0.08f), 0.32f}, kConcreteTop, kConcreteFace);
     }
     // Floodlights aimed at the rocket.
@@ -284,7 +169,7 @@ ArtRef LaunchSiteArt::ServiceTower() {
 
     // The top: a deck, the crew hut with its window, the lightning mast and its warning lights.
     art->Rect({-half, height}, {half, height + 0.22f}, Color::Hex(0x8a929e), Color::Hex(0x5f6771));
-    art->Rect({-half, height + 0.22f}, {half, height + 0.26f}, kHazardYellow);
+    art->Rect({-half, height + 0.22f}, {half, height + 0.26f}, Kit::kHazardYellow);
     art->Rect({-0.45f, height + 0.25f}, {0.45f, height + 0.95f}, kWhite, kWhiteShade);
     art->Rect({-0.5f, height + 0.92f}, {0.5f, height + 1.02f}, Color::Hex(0x8a929e));
     art->Rect({-0.36f, height + 0.5f}, {0.08f, height + 0.78f}, kGlass, kGlassDeep);
@@ -293,8 +178,9 @@ ArtRef LaunchSiteArt::ServiceTower() {
     art->Line({0, height + 1.0f}, {0, mastTop}, 0.08f, Color::Hex(0x9aa2ad));
     art->Line({-0.18f, height + 1.02f}, {0, height + 1.8f}, 0.035f, Color::Hex(0x9aa2ad));
     art->Line({0.18f, height + 1.02f}, {0, height + 1.8f}, 0.035f, Color::Hex(0x9aa2ad));
-    WarningLight(*art, {0, mastTop}, 0.55f);
-    for (float s : {-1.0f, 1.0f}) WarningLight(*art, {s * (half - 0.13f), height + 0.34f}, 0.13f);
+    Kit::WarningLight(*art, {0, mastTop}, 0.55f);
+    for (float s : {-1.0f, 1.0f})
+        Kit::WarningLight(*art, {s * (half - 0.13f), height + 0.34f}, 0.13f);
     return art;
 }
 
@@ -303,7 +189,7 @@ ArtRef LaunchSiteArt::FuelArm(float head) {
     const float l = kArmLength, h = 0.12f;
     head = std::max(0.0f, head);
     // The truss with a walkway plate on top.
-    Truss(*art, {-l, 0}, {0, 0}, 2 * h, 8, {0.06f, 0.035f, kArmGrey, kArmDark, false, true});
+    Kit::Truss(*art, {-l, 0}, {0, 0}, 2 * h, 8, {0.06f, 0.035f, kArmGrey, kArmDark, false, true});
     art->Rect({-l, h - 0.03f}, {0, h + 0.02f}, kArmLit, kArmGrey);
     // The hinge at the tower's end.
     art->Rect({-l, -h - 0.02f}, {-l + 0.16f, h + 0.02f}, kSteel);
@@ -316,15 +202,15 @@ ArtRef LaunchSiteArt::FuelArm(float head) {
     art->Rect({-0.06f, -0.1f}, {0.04f, 0.1f}, kSteel);
     if (plate > 0) {
         art->Rect({head - plate, -0.14f}, {head, 0.14f}, kSteel, kSteelDark);
-        art->Rect({head - plate, -0.14f}, {head - plate + 0.035f, 0.14f}, kHazardYellow);
+        art->Rect({head - plate, -0.14f}, {head - plate + 0.035f, 0.14f}, Kit::kHazardYellow);
     }
     // The fuel hose: clipped under the truss, sagging between its hangers, into the coupler.
     const float hangers[] = {-l + 0.2f, -1.9f, -1.0f, -0.15f}, hose = -h - 0.025f;
     for (float x : hangers) art->Line({x, -h}, {x, hose}, 0.03f, kArmDark);
     for (std::size_t i = 1; i < std::size(hangers); ++i) {
-        Hose(*art, {hangers[i - 1], hose}, {hangers[i], hose}, 0.025f, 0.06f);
+        Kit::Hose(*art, {hangers[i - 1], hose}, {hangers[i], hose}, 0.025f, 0.06f);
     }
-    Hose(*art, {hangers[std::size(hangers) - 1], hose}, {head - plate, -0.04f}, 0.015f, 0.06f);
+    Kit::Hose(*art, {hangers[std::size(hangers) - 1], hose}, {head - plate, -0.04f}, 0.015f, 0.06f);
     return art;
 }
 
@@ -333,8 +219,8 @@ ArtRef LaunchSiteArt::AstronautWalkway(float head) {
     const float l = kArmLength, floor = -0.16f, roof = 0.3f;
     head = std::max(0.0f, head);
     // The truss it rides on.
-    Truss(*art, {-l, -0.27f}, {0, -0.27f}, 0.16f, 8,
-          {0.045f, 0.03f, kArmGrey, kArmDark, false, true});
+    Kit::Truss(*art, {-l, -0.27f}, {0, -0.27f}, 0.16f, 8,
+               {0.045f, 0.03f, kArmGrey, kArmDark, false, true});
     // The tube: white, rounded at the roof, a grey floor band and an orange stripe.
     art->Polygon({{{-l, floor}, kWhiteShade},
                   {{0, floor}, kWhiteShade},
@@ -359,7 +245,7 @@ ArtRef LaunchSiteArt::AstronautWalkway(float head) {
         for (int i = 0; i < folds; ++i) {
             const float x = fold * static_cast<float>(i);
             art->Rect({x - 0.005f, floor - 0.05f}, {x + fold, roof + 0.04f},
-                      Shade(Color::Hex(0x4a525e), i % 2 ? 0.75f : 1.0f));
+                      Kit::Shade(Color::Hex(0x4a525e), i % 2 ? 0.75f : 1.0f));
         }
         art->Rect({head - 0.04f, floor - 0.06f}, {head, roof + 0.05f}, Color::Hex(0x16191d));
     }
@@ -376,14 +262,14 @@ ArtRef LaunchSiteArt::TopWalkway(float head) {
         art->Circle({x, -0.13f}, 0.025f, Color::Hex(0x3b4250), Color::Hex(0x3b4250));
     }
     art->Rect({-l, deck}, {head, deck + 0.03f}, kArmLit);
-    if (head > 0) art->Rect({head - 0.03f, deck - 0.03f}, {head, deck + 0.03f}, kHazardYellow);
+    if (head > 0) art->Rect({head - 0.03f, deck - 0.03f}, {head, deck + 0.03f}, Kit::kHazardYellow);
     // Safety railings: posts, a mid rail and a top rail.
     for (float x = -l + 0.03f; x < 0; x += 0.35f) {
-        art->Line({x, deck}, {x, rail}, 0.03f, kHazardYellow);
+        art->Line({x, deck}, {x, rail}, 0.03f, Kit::kHazardYellow);
     }
-    art->Line({-l + 0.02f, rail}, {-0.02f, rail}, 0.035f, kHazardYellow);
+    art->Line({-l + 0.02f, rail}, {-0.02f, rail}, 0.035f, Kit::kHazardYellow);
     art->Line({-l + 0.02f, (deck + rail) * 0.5f}, {-0.02f, (deck + rail) * 0.5f}, 0.022f,
-              Shade(kHazardYellow, 0.85f));
+              Kit::Shade(Kit::kHazardYellow, 0.85f));
     return art;
 }
 
@@ -396,7 +282,7 @@ ArtRef LaunchSiteArt::LaunchClamp(float reach) {
     art->Line({reach * 0.5f, -0.075f}, {reach - jaw, -0.05f}, 0.035f, Color::Hex(0xd3d8de));
     // The arm, striped for danger along its top.
     art->Rect({0, -0.045f}, {reach - jaw + 0.02f, 0.1f}, kSteel, kSteelDark);
-    HazardStripe(*art, {0.1f, 0.035f}, {reach - jaw - 0.02f, 0.095f});
+    Kit::HazardStripe(*art, {0.1f, 0.035f}, {reach - jaw - 0.02f, 0.095f});
     // The hinge block with its pin.
     art->Rect({-0.1f, -half}, {0.1f, half - 0.03f}, kSteelLit, kSteelDark);
     art->Circle({0, 0}, 0.06f, Color::Hex(0x8a939f), Color::Hex(0x59616d));
@@ -450,8 +336,8 @@ ArtRef LaunchSiteArt::TransporterChassis() {
     // Warning stripes, rubber bumpers and amber lamps at both ends.
     for (float end : {front, back}) {
         const float s = end < 0 ? -1.0f : 1.0f, inner = end - s * 0.3f;
-        HazardStripe(*art, {std::min(inner, end), floor + 0.12f},
-                     {std::max(inner, end), bed - 0.04f});
+        Kit::HazardStripe(*art, {std::min(inner, end), floor + 0.12f},
+                          {std::max(inner, end), bed - 0.04f});
         art->Rect({end, floor + 0.1f}, {end + s * 0.07f, floor + 0.3f}, Color::Hex(0x1a1d21));
         art->Glow({end - s * 0.15f, bed - 0.02f}, 0.16f, Color::Hex(0xffb020, 0.7f));
         art->Circle({end - s * 0.15f, bed - 0.02f}, 0.035f, Color::Hex(0xffe6a0),
@@ -475,7 +361,7 @@ ArtRef LaunchSiteArt::TransporterChassis() {
                   {{cab0 + 0.07f, roof - 0.07f}, kGlass}});
     art->Line({cab0 + 0.14f, roof - 0.12f}, {cab0 + 0.22f, 0.33f}, 0.025f,
               Color::White().WithAlpha(0.6f));
-    art->Rect({cab0, 0.1f}, {cab1, 0.17f}, kHazardBlack);
+    art->Rect({cab0, 0.1f}, {cab1, 0.17f}, Kit::kHazardBlack);
     art->Rect({cab0 + 0.1f, roof}, {cab0 + 0.2f, roof + 0.06f}, kSteelDark);
     art->Glow({cab0 + 0.15f, roof + 0.1f}, 0.22f, Color::Hex(0xffa020, 0.75f));
     art->Circle({cab0 + 0.15f, roof + 0.1f}, 0.045f, Color::Hex(0xffe6a0), Color::Hex(0xffa020));
@@ -517,8 +403,8 @@ ArtRef LaunchSiteArt::Track() {
     for (float x = 0.1f; x < l - 0.1f; x += 0.3f) {
         const float tone = scatter.Between(0.75f, 1.15f);
         art->Circle({x + scatter.Between(-0.05f, 0.05f), scatter.Between(-0.22f, -0.1f)},
-                    scatter.Between(0.018f, 0.032f), Shade(Color::Hex(0xa29c93), tone),
-                    Shade(Color::Hex(0x7a756e), tone));
+                    scatter.Between(0.018f, 0.032f), Kit::Shade(Color::Hex(0xa29c93), tone),
+                    Kit::Shade(Color::Hex(0x7a756e), tone));
     }
     // Concrete sleepers under the rail, and the rail's clips on them.
     for (float x = 0.3f; x < l - 0.2f; x += 0.6f) {
@@ -580,48 +466,6 @@ ArtRef LaunchSiteArt::ExhaustBillow() {
     // The white-hot heart where the flame meets the deck.
     art->Glow({0, 0.35f}, 1.3f, Color::Hex(0xff9a3a, 0.75f));
     art->Glow({0, 0.2f}, 0.75f, Color::Hex(0xfff3c4, 0.95f));
-    return art;
-}
-
-ArtRef LaunchSiteArt::StarField() {
-    auto art = std::make_shared<Art>("LaunchStarField");
-    art->Rect(kFieldLo, kFieldHi, Color::Hex(0x03050c));
-    // The galaxy's band: a broad faint haze, a brighter core and a few glowing star clouds.
-    MilkyBand(*art, 0.2f, Color::Hex(0x4a5a8c, 0.14f), 0.0f);
-    MilkyBand(*art, 0.07f, Color::Hex(0xa8a4d8, 0.08f), 1.7f);
-    TileShapes sky(*art, kFieldLo, kFieldHi);
-    Scatter scatter(20250301u);
-    for (int i = 0; i < 4; ++i) {
-        const float x = scatter.Between(kFieldLo.x, kFieldHi.x);
-        const Color tint = i % 2 ? Color::Hex(0x8a7ad0, 0.07f) : Color::Hex(0x7aa8e0, 0.07f);
-        Haze(sky, {x, BandMiddle(x) + scatter.Between(-0.05f, 0.05f)}, scatter.Between(0.06f, 0.1f),
-             tint, 12);
-    }
-
-    const Color tints[] = {Color::Hex(0xffffff), Color::Hex(0xdce8ff), Color::Hex(0xfff2dc),
-                           Color::Hex(0xc4d6ff)};
-    const Color rare[] = {Color::Hex(0xffb870), Color::Hex(0xff8a70), Color::Hex(0x9fc4ff)};
-    // Radii are fractions of the tile's height, which is 30 world units at the closest zoom
-    // (about 930 pixels on a 720-pixel screen). Some of the faint ones crowd along the band.
-    for (int i = 0; i < 380; ++i) {
-        Vec2 at{scatter.Between(kFieldLo.x, kFieldHi.x), scatter.Between(kFieldLo.y, kFieldHi.y)};
-        if (i % 4 == 0) at.y = BandMiddle(at.x) + scatter.Between(-0.09f, 0.09f);
-        const float kind = scatter.Next();
-        const float pick = scatter.Next();
-        const Color tint = pick < 0.06f ? rare[static_cast<int>(pick / 0.02f)]
-                                        : tints[static_cast<int>(pick * 3.99f)];
-        if (kind < 0.7f) {
-            Star(sky, at, scatter.Between(0.0009f, 0.0014f),
-                 tint.WithAlpha(scatter.Between(0.35f, 0.85f)), 6);
-        } else if (kind < 0.94f) {
-            Star(sky, at, scatter.Between(0.0015f, 0.0021f), tint.WithAlpha(0.95f), 8);
-        } else {
-            Haze(sky, at, 0.012f, tint.WithAlpha(0.16f), 6);
-            Star(sky, at, 0.0027f, Color::White(), 10);
-        }
-    }
-    // Rasterised once as a large tile: about one texel per screen pixel across at 1280 x 720.
-    art->SetPixelsPerUnit(2048);
     return art;
 }
 

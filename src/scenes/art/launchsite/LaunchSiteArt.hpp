@@ -2,7 +2,7 @@
 // The launch site of the game scene, drawn from procedural shapes: the service tower with its
 // three fuel arms and two walkways, the launch clamps, the pad with and without the rocket's
 // mount, the track, the transporter that brings the rocket (chassis and wheels apart, so the
-// wheels can turn), the glow of the exhaust on the pad, and the space backdrop.
+// wheels can turn), and the glow of the exhaust on the pad.
 //
 // Units are world units with y up. The launch site stands on the apron, whose top is kDeckY; the
 // rocket's nozzles stand at y = 0 on its mount, at x = kRocketX. Every piece that moves along x
@@ -76,13 +76,6 @@ class LaunchSiteArt {
     // pivot on the deck under the nozzles. The fire's light reaches about 1 below the deck,
     // into the flame trench.
     static ArtRef ExhaustBillow();
-
-    // The space backdrop: stars and a faint band of the galaxy, seamless in both directions so
-    // it can wrap. Drawn into a 1 x 1 box centred on (0, 0); the sprite is scaled to
-    // (70, 30) (wider when zoomed out, always 7 : 3), so each star is drawn 3/7 as wide as it
-    // is tall to read round on screen. It asks for 2048 pixels a unit: about one texel per
-    // screen pixel across at the closest zoom.
-    static ArtRef StarField();
 };
 
 }  // namespace oy

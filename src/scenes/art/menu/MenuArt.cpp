@@ -5,21 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/kit/Scatter.hpp"
 
 namespace oy {
 namespace {
-
-std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(steps) + 1);
-    for (int i = 0; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const float a = (fromDegrees + (toDegrees - fromDegrees) * t) * kDegToRad;
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
 
 // A polyline of round-ended strokes.
 void Stroke(Art& art, const std::vector<Vec2>& points, float width, Color color) {
@@ -90,8 +80,8 @@ ArtRef MenuArt::EarthRim(float radius, float visibleFromY) {
     const Color deep = Color::Hex(0x0a2a5c);
     // Atmosphere: a glowing band just outside the surface, fading outwards.
     {
-        const std::vector<Vec2> inner = Arc({0, 0}, radius - 0.02f, a0, 180 - a0, steps);
-        const std::vector<Vec2> outer = Arc({0, 0}, radius + 0.9f, a0, 180 - a0, steps);
+        const std::vector<Vec2> inner = PartsKit::Arc({0, 0}, radius - 0.02f, a0, 180 - a0, steps);
+        const std::vector<Vec2> outer = PartsKit::Arc({0, 0}, radius + 0.9f, a0, 180 - a0, steps);
         std::vector<ArtVertex> band;
         for (Vec2 p : inner) band.push_back({p, Color::Hex(0x8fd4ff, 0.55f)});
         for (auto it = outer.rbegin(); it != outer.rend(); ++it) {
@@ -102,15 +92,15 @@ ArtRef MenuArt::EarthRim(float radius, float visibleFromY) {
     // The planet's cap: bright at the rim, darker towards the floor of the cap.
     {
         std::vector<ArtVertex> cap;
-        for (Vec2 p : Arc({0, 0}, radius, a0, 180 - a0, steps)) {
+        for (Vec2 p : PartsKit::Arc({0, 0}, radius, a0, 180 - a0, steps)) {
             const float t = std::clamp((p.y - visibleFromY) / (radius - visibleFromY), 0.0f, 1.0f);
             cap.push_back({p, deep.Lerp(ocean, t)});
         }
         art->Polygon(std::move(cap));
         // A lighter band along the rim, where the sunlit atmosphere lies over the ocean.
         std::vector<ArtVertex> shine;
-        const std::vector<Vec2> edge = Arc({0, 0}, radius, a0, 180 - a0, steps);
-        const std::vector<Vec2> under = Arc({0, 0}, radius - 0.8f, a0, 180 - a0, steps);
+        const std::vector<Vec2> edge = PartsKit::Arc({0, 0}, radius, a0, 180 - a0, steps);
+        const std::vector<Vec2> under = PartsKit::Arc({0, 0}, radius - 0.8f, a0, 180 - a0, steps);
         for (Vec2 p : edge) shine.push_back({p, rim.WithAlpha(0.85f)});
         for (auto it = under.rbegin(); it != under.rend(); ++it) {
             shine.push_back({*it, rim.WithAlpha(0.0f)});
@@ -126,9 +116,9 @@ ArtRef MenuArt::EarthRim(float radius, float visibleFromY) {
         const float width = scatter.Between(0.12f, 0.32f);
         constexpr int kSteps = 12;
         const std::vector<Vec2> upper =
-            Arc({0, 0}, r + width * 0.5f, mid - half, mid + half, kSteps);
+            PartsKit::Arc({0, 0}, r + width * 0.5f, mid - half, mid + half, kSteps);
         const std::vector<Vec2> lower =
-            Arc({0, 0}, r - width * 0.5f, mid - half, mid + half, kSteps);
+            PartsKit::Arc({0, 0}, r - width * 0.5f, mid - half, mid + half, kSteps);
         std::vector<ArtVertex> streak;
         for (int k = 0; k <= kSteps; ++k) {
             const float fade = std::sin(kPi * static_cast<float>(k) / kSteps);
@@ -143,7 +133,8 @@ ArtRef MenuArt::EarthRim(float radius, float visibleFromY) {
         art->Polygon(std::move(streak));
     }
     // The thin bright line of the horizon.
-    Stroke(*art, Arc({0, 0}, radius, a0, 180 - a0, steps), 0.05f, Color::Hex(0xd8f1ff, 0.9f));
+    Stroke(*art, PartsKit::Arc({0, 0}, radius, a0, 180 - a0, steps), 0.05f,
+           Color::Hex(0xd8f1ff, 0.9f));
     art->SetPixelsPerUnit(48);
     return art;
 }
@@ -156,9 +147,9 @@ ArtRef MenuArt::StationRing() {
         art->Line(Rotate({0.6f, 0}, a), Rotate({kRadius, 0}, a), 0.14f, kSteel);
     }
     // The ring: a dark underlay and a lighter top stroke give it thickness.
-    const std::vector<Vec2> ring = Arc({0, 0}, kRadius, 0, 360, 72);
+    const std::vector<Vec2> ring = PartsKit::Arc({0, 0}, kRadius, 0, 360, 72);
     Stroke(*art, ring, 0.42f, kHullShade);
-    Stroke(*art, Arc({0, 0}, kRadius + 0.05f, 0, 360, 72), 0.22f, kHull);
+    Stroke(*art, PartsKit::Arc({0, 0}, kRadius + 0.05f, 0, 360, 72), 0.22f, kHull);
     // Four habitat modules on the ring, each with a row of lit windows.
     for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec2 at = Rotate({kRadius, 0}, a);

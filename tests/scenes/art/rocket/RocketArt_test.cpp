@@ -34,7 +34,7 @@ Part Payload() {
     return {"payload", RocketArt::Payload(), RocketArt::kPayloadCentre};
 }
 Part Drone() {
-    return {"drone", ShowcaseVehicleArt::Drone(), RocketArt::kDroneSeat, RocketArt::kDroneScale};
+    return {"drone", DroneArt::Drone(), RocketArt::kDroneSeat, RocketArt::kDroneScale};
 }
 Part FairingLeft() {
     const Vec2 c = RocketArt::kFairingCentre;
