@@ -1,9 +1,10 @@
 #pragma once
 // The dashboard of the game scene: where every control and read-out of the whole game stands,
-// and the builder of the parts that exist so far (the panel with its rocket and drone layouts,
-// the system log, the alert banner and the signal bar). Areas that later panels fill (read-outs,
-// target buttons, radar, launch panel, mission and camera buttons, engine level, parachute) are
-// made as empty boxes here, so those panels go into their places instead of moving others.
+// and the builder of its frame (the panel with its rocket and drone layouts, the system log, the
+// alert banner and the signal bar). The areas other builders fill are made as boxes here, so
+// each panel goes into its place instead of moving others: the launch panel and the camera
+// controls (GameLaunchPanel) fill theirs; the read-outs, target buttons, radar, engine level and
+// parachute stay empty boxes until their panels are built.
 //
 // Regions are given on the 1280 x 720 design canvas, each anchored to its own corner or edge: a
 // wider screen (20:9) only widens the gaps in the middle, a taller one (4:3) the gap between the
@@ -98,7 +99,7 @@ inline constexpr float kSignalFull = 10;
 
 }  // namespace dash
 
-// What the builder made: the scripts on the dashboard and the boxes later panels go into.
+// What the builder made: the scripts on the dashboard and the boxes other panels go into.
 struct GameDashboard {
     DashBoardScript* panel = nullptr;
     StandardLogControl* log = nullptr;

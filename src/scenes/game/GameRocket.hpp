@@ -1,9 +1,9 @@
 #pragma once
-// The rocket and the drone of the game scene: the picture of the rocket in its parts (also
-// carried by the transporter before the flying rocket exists), the flying rocket's template
-// ("Rocket", with the picture root "RedesignedRocket" that other scripts look up, its body,
-// flight and separation scripts, flames, embers, smoke, air streaks and sounds) and the drone's
-// template ("CommandMod", which the peak eject creates).
+// The rocket and the drone of the game scene: the flying rocket's template ("Rocket", with the
+// picture root "RedesignedRocket" that other scripts look up, holding the rocket's picture in
+// its parts (RocketPicture, the same the transporter carries before the flying rocket exists),
+// its body, flight and separation scripts, flames, embers, smoke, air streaks and sounds) and
+// the drone's template ("CommandMod", which the peak eject creates).
 //
 // The rocket's numbers, chosen so that a player who keeps the launch stress bar up reaches the
 // height where the peak can be ejected (camera above 1000 with stage 2 burnt out) and clears
@@ -21,14 +21,9 @@
 //   its payload (it would be lost past x = 3200). The angular drag stops any spin once the
 //   slider no longer turns the rocket (above 1500).
 
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
 #include "platform/Template.hpp"
 
 namespace oy {
-
-class Scene;
-class SceneObject;
 
 namespace rocket {
 

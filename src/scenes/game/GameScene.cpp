@@ -77,7 +77,7 @@ void BuildInGameMenu(Scene& scene, Button& menuButton, Ref<DashboardResetScript>
         void (DashboardResetScript::*operation)();
         bool usable;
     };
-    // "Training" leads to the training scene, which is not part of the game yet.
+    // "Training" leads to the training scene, which the program does not have: shown, not usable.
     const Entry entries[] = {
         {"Resume", "Resume", ui::kPrimary, nullptr, true},
         {"RestartMission", "Restart Mission", ui::kSecondary, &DashboardResetScript::RestartMission,

@@ -28,6 +28,7 @@
 #include "platform/ui/TextLabel.hpp"
 #include "platform/ui/UiInput.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "scenes/art/launchsite/LaunchSiteArt.hpp"
 #include "scenes/showcase/ShowcaseWaves.hpp"
 
 namespace oy {
@@ -433,6 +434,38 @@ TEST_F(ShowcaseSceneTest, FramesShowSkyButtonAndBannerOnEveryScreen) {
         }
         EXPECT_LT(banner.y, canvas.y * 0.1f);
     }
+}
+
+TEST_F(ShowcaseSceneTest, TheGamesRocketShowsOnThePadWhileItsEnginesBurn) {
+    // The game's rocket in its parts stands where the game puts it on the pad: its white
+    // stages and red fins show there, not hidden by the panels, the smoke or the pad.
+    RunFrames(45);
+    OffscreenTarget target(1280, 720);
+    ASSERT_TRUE(target.IsValid());
+    RenderContext context(target.Renderer());
+    SceneRenderer renderer;
+    renderer.Draw(*scene, context);
+    const std::vector<std::uint32_t> pixels = target.ReadPixels();
+    const Camera& camera = Get<Camera>("Main Camera");
+    auto at = [&](Vec2 world) {
+        const Vec2 p = camera.WorldToScreen(world, 1280, 720);
+        const std::uint32_t v =
+            pixels[static_cast<std::size_t>(p.y) * 1280 + static_cast<std::size_t>(p.x)];
+        return Rgb{static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff),
+                   static_cast<int>((v >> 16) & 0xff)};
+    };
+    const float x = LaunchSiteArt::kRocketX;
+    for (const Vec2 hull : {Vec2{x - 0.1f, 2.8f}, Vec2{x - 0.1f, 6.0f}, Vec2{x - 0.1f, 2.3f}}) {
+        const Rgb c = at(hull);
+        EXPECT_TRUE(c.r > 225 && c.g > 225 && c.b > 225) << Show(c) << " at y = " << hull.y;
+    }
+    // The red fins low on both sides.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Rgb fin = at({x + side * 1.0f, 0.8f});
+        EXPECT_GT(fin.r, fin.g + 80) << Show(fin);
+    }
+    EXPECT_NE(scene->FindByPath("World/Rocket/StageOne"), nullptr);
+    EXPECT_NE(scene->FindByPath("World/Rocket/Peak"), nullptr);
 }
 
 }  // namespace

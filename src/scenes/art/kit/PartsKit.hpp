@@ -26,7 +26,8 @@ class PartsKit {
 
     // A flat steel truss along the line from `from` to `to`, `depth` across: two chords (unless
     // their width is 0), a diagonal in each bay (alternating, or crossed) and rungs between
-    // bays. The bars' round ends stay inside the truss's length.
+    // bays. The bars' round ends stay inside the truss's length; without chords, the webs' ends
+    // reach half a web beyond the depth (the tower's legs cover them).
     struct TrussStyle {
         float chord, web;
         Color chordColor, webColor;

@@ -1,5 +1,5 @@
 #pragma once
-// The launch site of the game scene, drawn from procedural shapes: the service tower with its
+// The game's launch site, drawn from procedural shapes: the service tower with its
 // three fuel arms and two walkways, the launch clamps, the pad with and without the rocket's
 // mount, the track, the transporter that brings the rocket (chassis and wheels apart, so the
 // wheels can turn), and the glow of the exhaust on the pad.
