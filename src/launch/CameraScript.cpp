@@ -1,5 +1,6 @@
 #include "launch/CameraScript.hpp"
 
+#include "platform/ClassValues.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Camera.hpp"
@@ -7,6 +8,8 @@
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
+
+const ClassValues CameraScript::classValues{"CameraScript", {{"rotate180", &rotate180}}};
 
 namespace {
 

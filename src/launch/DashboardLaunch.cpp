@@ -6,6 +6,7 @@
 #include "dashboard/DashboardAlerts.hpp"
 #include "dashboard/DashboardIndicators.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
@@ -14,6 +15,9 @@
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
+
+const ClassValues DashboardLaunch::classValues{
+    "DashboardLaunch", {{"triggerlaunch", &triggerlaunch}, {"launchaborted", &launchaborted}}};
 
 void DashboardLaunch::OnCreate() {
     dashboardscript = FindScript<DashBoardScript>();

@@ -31,6 +31,7 @@ namespace oy {
 
 class AudioSource;
 class Button;
+class ClassValues;
 class DashBoardScript;
 class DashboardAlerts;
 class DashboardIndicators;
@@ -41,6 +42,9 @@ class TextLabel;
 
 class DashboardLaunch : public Script {
   public:
+    // The class-wide values triggerlaunch and launchaborted, by name, for the tests' reset of
+    // everything (DashboardLaunch.cpp; see ClassValues.hpp).
+    static const ClassValues classValues;
     // Fields in the order of the data model; "scene" marks what the scene supplies.
     Ref<Button> one;                                  // scene: the "InPlace" button
     Ref<TextLabel> onetext;                           // scene: status texts of the three steps

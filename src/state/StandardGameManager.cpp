@@ -1,6 +1,7 @@
 #include "state/StandardGameManager.hpp"
 
 #include "dashboard/DashBoardScript.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/AnimationController.hpp"
@@ -8,6 +9,9 @@
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
+
+const ClassValues StandardGameManager::classValues{"StandardGameManager",
+                                                   {{"launchfromsaved", &launchfromsaved}}};
 
 void StandardGameManager::OnCreate() {
     dashboardscript = FindScript<DashBoardScript>();

@@ -4,11 +4,15 @@
 
 #include "dashboard/DashboardAlerts.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/ui/Slider.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
+
+const ClassValues StandardSignalControl::classValues{"StandardSignalControl",
+                                                     {{"signalstrength", &signalstrength}}};
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 namespace oy {
 
+class ClassValues;
 class DashboardAlerts;
 class Slider;
 class StandardLogControl;
@@ -19,6 +20,8 @@ class StandardSignalControl : public Script {
   public:
     Ref<Slider> signal;  // scene-supplied: the dashboard's signal bar
     static inline float signalstrength = 0;
+    // signalstrength by name, for the tests' reset of everything (StandardSignalControl.cpp).
+    static const ClassValues classValues;
     float x = 0;  // last distance term |1550 - x| / 175
     Ref<StaticsnVariables> staticsnvariables;
     Ref<StandardLogControl> syslog;
