@@ -14,11 +14,13 @@
 #include "platform/InputRecorder.hpp"
 #include "platform/InputScript.hpp"
 #include "platform/LogEcho.hpp"
+#include "platform/QuotedText.hpp"
 #include "platform/Random.hpp"
 #include "platform/SceneDirector.hpp"
 #include "platform/ScriptedInput.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/StateDump.hpp"
+#include "platform/StoreFileCheck.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/backends/ScreenshotTaker.hpp"
@@ -36,8 +38,15 @@ extern "C" void OnInterrupt(int) {
     g_interrupted = 1;
 }
 
+// One line on standard error; written by length so that no byte of it can end it early.
+void PrintError(const std::string& message) {
+    const std::string line = "orbitalyard: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 int BadArguments(const std::string& error) {
-    std::fprintf(stderr, "orbitalyard: %s\n%s", error.c_str(), UsageText().c_str());
+    PrintError(error);
+    std::fputs(UsageText().c_str(), stderr);
     return 2;
 }
 
@@ -114,8 +123,12 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         if (window) pacer.Wait();
     }
 
-    SettingsStore::Shared().SaveIfDirty();
     int status = 0;
+    if (!SettingsStore::Shared().SaveIfDirty()) {
+        PrintError(SettingsStore::Shared().SaveError() +
+                   "; the progress of this run is lost, the saved files are as they were");
+        status = 1;
+    }
     if (!screenshots.ReportMissed(loop.RunTime()) || screenshots.Failed() > 0) status = 1;
     if (!options.recordPath.empty() && !recorder.Write(options.recordPath)) status = 1;
     if (!options.dumpStatePath.empty() &&
@@ -138,8 +151,7 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
         std::string error;
         window = Window::Open(options.width, options.height, input, error);
         if (!window) {
-            std::fprintf(stderr, "orbitalyard: %s (use --headless to run without one)\n",
-                         error.c_str());
+            PrintError(error + " (use --headless to run without one)");
             AudioMixer::InstallShared(nullptr);
             return 1;
         }
@@ -168,14 +180,23 @@ int RunApplication(const std::vector<std::string>& args) {
     RegisterScenes(director);
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (!director.Has(firstScene)) {
-        return BadArguments("no scene is called '" + firstScene +
-                            "' (scenes: " + SceneList(director) + ")");
+        return BadArguments("no scene is called " + Quoted(firstScene) +
+                            " (scenes: " + SceneList(director) + ")");
     }
     std::unique_ptr<ScriptedInput> scriptedInput;
     if (!options.scriptPath.empty()) {
         InputScriptParse script = LoadInputScript(options.scriptPath);
         if (!script.ok) return BadArguments(script.error);
         scriptedInput = std::make_unique<ScriptedInput>(std::move(script.events));
+    }
+    // The store's path is checked before anything is read or written: a folder, a device or a
+    // pipe given by mistake is refused, never moved aside or replaced.
+    std::filesystem::path storeFile;
+    if (!options.storePath.empty()) {
+        const StoreFileCheck check = CheckStoreFile(options.storePath);
+        if (!check.ok)
+            return BadArguments("--store " + Quoted(options.storePath) + " " + check.problem);
+        storeFile = check.file;
     }
 
     // From here on the run is valid: set up the services and play.
@@ -186,8 +207,19 @@ int RunApplication(const std::vector<std::string>& args) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    SettingsStore store(options.storePath.empty() ? SettingsStore::DefaultFile()
-                                                  : std::filesystem::path(options.storePath));
+    // The default file gets the same check; an empty path (no data folder) is a store in memory.
+    const std::filesystem::path defaultFile =
+        options.storePath.empty() ? SettingsStore::DefaultFile() : std::filesystem::path();
+    if (!defaultFile.empty()) {
+        const StoreFileCheck check = CheckStoreFile(defaultFile);
+        if (!check.ok) {
+            PrintError("the settings file " + Quoted(defaultFile.string()) + " " + check.problem +
+                       "; use --store PATH to choose another");
+            return 1;
+        }
+        storeFile = check.file;
+    }
+    SettingsStore store(storeFile);
     SettingsStore::InstallShared(&store);
     const int status = Play(options, director, firstScene, scriptedInput.get());
     SettingsStore::InstallShared(nullptr);

@@ -1,15 +1,16 @@
 #pragma once
-// The program from its arguments to its exit status: checks the command line, the scene name
-// and the input script before anything else (a bad argument exits with status 2 and writes
-// nothing), opens the settings store, loads the first scene and runs the loop for as long as it
-// was asked, then saves the store and writes the state dump.
+// The program from its arguments to its exit status: checks the command line, the scene name,
+// the input script and the settings store's path before anything else (a bad argument exits with
+// status 2 and writes nothing), opens the settings store, loads the first scene and runs the loop
+// for as long as it was asked, then saves the store and writes the state dump.
 
 #include <string>
 #include <vector>
 
 namespace oy {
 
-// Exit status: 0 done, 1 the run failed (the state dump could not be written), 2 bad arguments.
+// Exit status: 0 done; 1 the run failed (the progress could not be saved, a screenshot, the
+// recording or the state dump could not be written, no window); 2 bad arguments.
 int RunApplication(const std::vector<std::string>& args);
 
 }  // namespace oy

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/QuotedText.hpp"
+
 namespace oy {
 
 namespace {
@@ -23,13 +25,6 @@ struct OptionInfo {
     Apply apply;
     bool repeatable = false;  // may be given more than once (--screenshot)
 };
-
-std::string Quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 misreads an operator+ chain here as an overlapping copy.
-    std::string quoted(1, '\'');
-    quoted.append(text).push_back('\'');
-    return quoted;
-}
 
 bool IsDecimalDigits(std::string_view text) {
     if (text.empty()) return false;

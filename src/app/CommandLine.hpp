@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: turns the arguments after argv[0] into options, or into a one-line
-// error that names the bad argument and what would be accepted instead. A pure parser: it opens
+// error that names the bad argument and what would be accepted instead (quoted escaped, see
+// QuotedText.hpp, so the error stays one complete line whatever was typed). A pure parser: it opens
 // no file and checks no scene name; main() prints "orbitalyard: <error>" and the usage text to
 // standard error and exits with status 2, before anything touches the settings store.
 //

@@ -157,6 +157,9 @@ class DashboardLaunch : public Script {
     static constexpr int kStartInSpace = 1;
     static constexpr int kMostLivesUsedForSpace = 2;
     static constexpr int kSpaceBuildStage = 4;
+
+  public:
+    // The pad's numbers, public so that the launch site's layout is checked against them.
     // Transporter: stops on the pad at x -0.08, drives off to x 29.
     static constexpr float kPadX = -0.08f;
     static constexpr float kPlatformParkX = 29;
@@ -178,6 +181,8 @@ class DashboardLaunch : public Script {
     static constexpr float kBracket1Open = -1.95f;
     static constexpr float kBracket2Open = -1.95f;
     static constexpr float kBracket3Open = -2.06f;
+
+  private:
     // Tanks: full sizes and what one frame of fuelling adds (1400 in 70 frames, 10000 and
     // 15000 in 25).
     static constexpr int kNavFull = 15000;

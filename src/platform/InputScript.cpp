@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
+
+#include "platform/FileSystem.hpp"
+#include "platform/QuotedText.hpp"
 
 namespace oy {
 
@@ -35,16 +37,6 @@ std::string_view NextToken(std::string_view& rest) {
     const std::string_view token = rest.substr(0, end);
     rest.remove_prefix(end);
     return token;
-}
-
-std::string Quoted(std::string_view text) {
-    // Built by appending: GCC 12 misreads the operator+ chain here as an overlapping copy.
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('\'');
-    quoted.append(text);
-    quoted.push_back('\'');
-    return quoted;
 }
 
 // The key's name as the format writes it, or empty when it names no key we read.
@@ -169,7 +161,7 @@ std::string ParseLine(std::string_view line, InputEvent& event) {
 
 InputScriptParse Fail(std::string_view sourceName, int line, const std::string& reason) {
     InputScriptParse result;
-    result.error = std::string(sourceName) + ":" + std::to_string(line) + ": " + reason;
+    result.error = Escaped(sourceName) + ":" + std::to_string(line) + ": " + reason;
     return result;
 }
 
@@ -181,11 +173,14 @@ std::string ShortestText(Number value) {
     return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
 }
 
-InputScriptParse ReadFailure(const std::string& path, int error) {
+InputScriptParse ReadFailure(const std::string& path, const std::string& why) {
     InputScriptParse result;
-    result.error = path + ": cannot read the input script (" +
-                   std::error_code(error, std::generic_category()).message() + ")";
+    result.error = Escaped(path) + ": cannot read the input script (" + why + ")";
     return result;
+}
+
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
 }
 
 }  // namespace
@@ -229,20 +224,23 @@ InputScriptParse ParseInputScript(std::string_view text, std::string_view source
 }
 
 InputScriptParse LoadInputScript(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return ReadFailure(path, errno);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    std::size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        text.append(buffer.data(), count);
+    // Pipes and devices are read too (a script may come from another program), never past the
+    // limit, so that a mistaken /dev/zero is refused instead of filling the memory.
+    const WholeFile file = ReadWholeFile(FileSystem::Posix(), path, kMaxInputScriptBytes, false);
+    switch (file.status) {
+        case WholeFile::Status::Ok:
+            return ParseInputScript(file.bytes, path);
+        case WholeFile::Status::TooLarge:
+            return ReadFailure(path, "it is larger than " +
+                                         std::to_string(kMaxInputScriptBytes / (1024 * 1024)) +
+                                         " MiB, more than an input script may hold");
+        case WholeFile::Status::Missing:
+            return ReadFailure(path, ErrnoText(ENOENT));
+        case WholeFile::Status::NotRegular:
+        case WholeFile::Status::Failed:
+            break;
     }
-    // fopen succeeds on a folder; the read is what fails.
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    if (failed) return ReadFailure(path, readErrno);
-    return ParseInputScript(text, path);
+    return ReadFailure(path, ErrnoText(file.error != 0 ? file.error : EINVAL));
 }
 
 std::string FormatInputEvent(const InputEvent& event) {

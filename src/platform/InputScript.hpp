@@ -37,9 +37,14 @@ struct InputScriptParse {
     std::string error;  // "<source>:<line>: <what is wrong>" for the first bad line
 };
 
-// Parsing: the whole script or nothing; sourceName only labels the error.
+// The largest input script read (16 MiB): far more than hours of recorded play.
+inline constexpr std::size_t kMaxInputScriptBytes = 16u * 1024u * 1024u;
+
+// Parsing: the whole script or nothing; sourceName only labels the error. Text quoted in an
+// error is escaped (see QuotedText.hpp), so the error is one line even for binary input.
 InputScriptParse ParseInputScript(std::string_view text, std::string_view sourceName);
-// Reads and parses a file; an unreadable file is an error naming the path.
+// Reads and parses a file; an unreadable file, or one larger than kMaxInputScriptBytes, is an
+// error naming the path.
 InputScriptParse LoadInputScript(const std::string& path);
 
 // One event as a script line (no line feed). Times and values are written in the fewest digits

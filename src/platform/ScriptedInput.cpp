@@ -2,6 +2,7 @@
 
 #include "platform/DebugLog.hpp"
 #include "platform/Keyboard.hpp"
+#include "platform/QuotedText.hpp"
 
 namespace oy {
 
@@ -33,7 +34,7 @@ void ScriptedInput::Apply(const InputEvent& event) {
     }
     if (!handled) {
         DebugLog::Write("input script line " + std::to_string(event.line) + ": nothing in this " +
-                        "run answers to '" + FormatInputEvent(event) + "'; it is skipped");
+                        "run answers to " + Quoted(FormatInputEvent(event)) + "; it is skipped");
     }
 }
 

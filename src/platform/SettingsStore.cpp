@@ -1,270 +1,174 @@
 #include "platform/SettingsStore.hpp"
 
 #include "platform/DebugLog.hpp"
+#include "platform/QuotedText.hpp"
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
-#include <cfloat>
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
-// File format (settings.json): one object with a format version and the values by key; every
-// value is an object with a single member whose name is its type, so types survive a round trip:
-//
-//   {"version": 1, "values": {"lives": {"int": 3}, "volume": {"float": 0.5},
-//                             "pilot": {"string": "Ada"}}}
-//
-// "int" is a JSON integer in the 32-bit range. "float" is a JSON number holding the float widened
-// to double (printed with enough digits to come back bit for bit), or "inf", "-inf" or "nan".
-// Anything else (other members, other types, numbers out of range) makes the whole file
-// unreadable: a half-understood file is not trusted.
-//
-// Next to it: settings.json.tmp (a save in progress), settings.json.bak (the file before the last
-// save) with settings.json.bak.tmp on its way there, and settings.json.corrupt (the last file
-// that could not be read). The fixed temporary names assume one writing process at a time.
+// Next to settings.json: settings.json.tmp (a save in progress), settings.json.bak (the file
+// before the last save) with settings.json.bak.tmp on its way there, and settings.json.corrupt,
+// settings.json.corrupt.1, ... (files that did not parse, oldest first). The fixed temporary
+// names assume one writing process at a time.
 
 namespace oy {
 namespace {
 
-using ValueMap = std::map<std::string, SettingsStore::Value, std::less<>>;
+// A failed read is tried this often in all, with a growing pause, before the store gives up on
+// the file for this run: too many open files or a busy disk often pass within moments.
+constexpr int kReadAttempts = 3;
+constexpr std::chrono::milliseconds kRetryPause{20};
 
-constexpr std::int64_t kFormatVersion = 1;
+// Corrupt files kept before the store stops moving more aside (and then leaves the file alone).
+constexpr int kMaxCorruptFiles = 100;
 
 // Failure kinds for ReportOnce.
 enum : unsigned {
-    kFailSerialize = 1u << 0,
-    kFailFolder = 1u << 1,
-    kFailWrite = 1u << 2,
-    kFailBackup = 1u << 3,
-    kFailReplace = 1u << 4,
-    kFailFolderSync = 1u << 5,
+    kFailHandsOff = 1u << 0,
+    kFailSerialize = 1u << 1,
+    kFailFolder = 1u << 2,
+    kFailFile = 1u << 3,
+    kFailWrite = 1u << 4,
+    kFailBackup = 1u << 5,
+    kFailReplace = 1u << 6,
+    kFailFolderSync = 1u << 7,
 };
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+constexpr const char* kKeepTrying = "; the values stay in memory and the next save tries again";
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     std::filesystem::path result = file;
     result += suffix;
     return result;
 }
 
 std::string Name(const std::filesystem::path& file) {
-    return file.filename().string();
+    return Escaped(file.filename().string());
 }
 
 std::string ErrnoText(int error) {
     return std::generic_category().message(error);
 }
 
-struct ReadResult {
-    enum class Status { Ok, Missing, Unreadable };
-    Status status = Status::Missing;
-    ValueMap values;
-    std::string reason;
+int OpenRetrying(FileSystem& files, const std::filesystem::path& file, int flags, int& fd) {
+    int error = 0;
+    do {
+        error = files.Open(file, flags, 0644, fd);
+    } while (error == EINTR);
+    return error;
+}
+
+// Writes `bytes` to a new file `file` and flushes them to the disk; returns 0 or an errno value.
+// The name is created afresh: whatever had it (the leftover of a save cut short, or a link or
+// hard link someone planted) is unlinked, which never touches what it points to, and the
+// exclusive, no-follow open fails rather than write through a name that appears meanwhile.
+int WriteNewFile(FileSystem& files, const std::filesystem::path& file, const std::string& bytes) {
+    files.Remove(file);
+    int fd = -1;
+    int error =
+        OpenRetrying(files, file, O_WRONLY | O_CREAT | O_EXCL | kOpenNoFollow | O_CLOEXEC, fd);
+    if (error != 0) return error;
+    std::size_t done = 0;
+    while (error == 0 && done < bytes.size()) {
+        std::size_t put = 0;
+        error = files.Write(fd, bytes.data() + done, bytes.size() - done, put);
+        if (error == EINTR) {
+            error = 0;
+        } else if (error == 0 && put == 0) {
+            error = EIO;  // no progress and no reason: do not spin
+        }
+        done += put;
+    }
+    if (error == 0) error = files.Sync(fd);
+    const int closeError = files.Close(fd);
+    if (error == 0) error = closeError;
+    if (error != 0) files.Remove(file);
+    return error;
+}
+
+// The previous file on its way to becoming the backup. settings.json.bak.tmp holds it (a hard
+// link, or a copy where the file system has no links) until the new file is in place; only then
+// is it renamed over the old backup, in one step, so there is always a complete backup and a
+// save that fails leaves the file and the backup as they were.
+struct PendingBackup {
+    std::filesystem::path temp;  // empty: nothing to rename (no file yet, or it failed)
+    std::string problem;         // why the backup is not updated ("" when all is well)
 };
 
-ReadResult Unreadable(std::string reason) {
-    ReadResult result;
-    result.status = ReadResult::Status::Unreadable;
-    result.reason = std::move(reason);
-    return result;
-}
-
-// Reads a whole file; on failure returns false with the errno value in `error`.
-bool ReadBytes(const std::filesystem::path& file, std::string& bytes, int& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
+// A backup name that is not a regular file is never replaced.
+PendingBackup PrepareBackup(FileSystem& files, const std::filesystem::path& file,
+                            const std::filesystem::path& backup) {
+    PendingBackup pending;
+    struct stat info {};
+    if (files.StatName(backup, info) == 0 && !S_ISREG(info.st_mode)) {
+        pending.problem = Name(backup) + " is not a regular file";
+        return pending;
     }
-    bytes.clear();
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            ::close(fd);
-            return false;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
-
-// Converts one {"type": value} entry; returns why it does not fit, or "" when it does.
-std::string EntryFromJson(const nlohmann::json& entry, SettingsStore::Value& out) {
-    if (!entry.is_object() || entry.size() != 1) return "is not an object with one member";
-    const std::string& type = entry.begin().key();
-    const nlohmann::json& value = entry.begin().value();
-    if (type == "int") {
-        if (!value.is_number_integer()) return "is not an integer";
-        if (value.is_number_unsigned()) {
-            const auto u = value.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(INT32_MAX)) return "is out of the 32-bit range";
-            out = static_cast<std::int32_t>(u);
-            return {};
-        }
-        const auto i = value.get<std::int64_t>();
-        if (i < INT32_MIN || i > INT32_MAX) return "is out of the 32-bit range";
-        out = static_cast<std::int32_t>(i);
-        return {};
-    }
-    if (type == "float") {
-        if (value.is_string()) {
-            const auto& text = value.get_ref<const std::string&>();
-            if (text == "inf") {
-                out = std::numeric_limits<float>::infinity();
-            } else if (text == "-inf") {
-                out = -std::numeric_limits<float>::infinity();
-            } else if (text == "nan") {
-                out = std::numeric_limits<float>::quiet_NaN();
-            } else {
-                return "is not a number";
-            }
-            return {};
-        }
-        if (!value.is_number()) return "is not a number";
-        const auto d = value.get<double>();
-        if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) return "is out of the float range";
-        out = static_cast<float>(d);
-        return {};
-    }
-    if (type == "string") {
-        if (!value.is_string()) return "is not a string";
-        out = value.get<std::string>();
-        return {};
-    }
-    return "has unknown type \"" + type + "\"";
-}
-
-ReadResult ReadSettingsFile(const std::filesystem::path& file) {
-    std::string bytes;
-    int error = 0;
-    if (!ReadBytes(file, bytes, error)) {
-        if (error == ENOENT || error == ENOTDIR) return {};
-        return Unreadable(ErrnoText(error));
-    }
-    if (bytes.empty()) return Unreadable("empty file");
-    try {
-        const nlohmann::json doc = nlohmann::json::parse(bytes);
-        if (!doc.is_object() || doc.size() != 2) {
-            return Unreadable("not an object with \"version\" and \"values\"");
-        }
-        const auto version = doc.find("version");
-        if (version == doc.end() || !version->is_number_integer() ||
-            version->get<std::int64_t>() != kFormatVersion) {
-            return Unreadable("missing or unknown \"version\"");
-        }
-        const auto values = doc.find("values");
-        if (values == doc.end() || !values->is_object()) return Unreadable("no \"values\" object");
-        ReadResult result;
-        for (const auto& [key, entry] : values->items()) {
-            SettingsStore::Value value;
-            const std::string problem = EntryFromJson(entry, value);
-            if (!problem.empty()) return Unreadable("value \"" + key + "\" " + problem);
-            result.values.emplace(key, std::move(value));
-        }
-        result.status = ReadResult::Status::Ok;
-        return result;
-    } catch (const nlohmann::json::parse_error& e) {
-        return Unreadable("invalid JSON at byte " + std::to_string(e.byte));
-    } catch (const std::exception& e) {
-        return Unreadable(e.what());
-    }
-}
-
-std::string Serialize(const ValueMap& values) {
-    // ordered_json only so that "version" comes first for a human reader.
-    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values) {
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        if (const auto* i = std::get_if<std::int32_t>(&value)) {
-            entry["int"] = *i;
-        } else if (const auto* f = std::get_if<float>(&value)) {
-            if (std::isnan(*f)) {
-                entry["float"] = "nan";
-            } else if (std::isinf(*f)) {
-                entry["float"] = *f > 0 ? "inf" : "-inf";
-            } else {
-                entry["float"] = static_cast<double>(*f);
-            }
-        } else {
-            entry["string"] = std::get<std::string>(value);
-        }
-        entries[key] = std::move(entry);
-    }
-    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["version"] = kFormatVersion;
-    doc["values"] = std::move(entries);
-    // Invalid UTF-8 is replaced rather than failing the save: the file must stay valid JSON.
-    return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-}
-
-// Writes `bytes` to `file` and flushes them to the disk; returns 0 or an errno value.
-int WriteDurably(const std::filesystem::path& file, const std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    if (::close(fd) != 0) return errno;
-    return 0;
-}
-
-// Makes `backup` hold what `file` holds now, replacing the old backup in one rename so there is
-// always a complete backup. A hard link needs no copy; file systems without links get a copy.
-// Returns 0 (also when there is no file to keep) or an errno value.
-int KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
     const std::filesystem::path temp = WithSuffix(backup, ".tmp");
-    ::unlink(temp.c_str());
-    if (::link(file.c_str(), temp.c_str()) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return 0;
-        std::string bytes;
-        int error = 0;
-        if (!ReadBytes(file, bytes, error)) return error == ENOENT ? 0 : error;
-        error = WriteDurably(temp, bytes);
+    files.Remove(temp);
+    int error = files.Link(file, temp);
+    if (error == ENOENT || error == ENOTDIR) return pending;
+    if (error != 0) {
+        const WholeFile copy = ReadWholeFile(files, file, SettingsStore::kMaxFileBytes, true);
+        if (copy.status == WholeFile::Status::Missing) return pending;
+        if (copy.status != WholeFile::Status::Ok) {
+            pending.problem = "cannot copy " + Name(file) + " (" +
+                              (copy.error != 0 ? ErrnoText(copy.error) : "not a regular file") +
+                              ")";
+            return pending;
+        }
+        error = WriteNewFile(files, temp, copy.bytes);
         if (error != 0) {
-            ::unlink(temp.c_str());
-            return error;
+            pending.problem = "cannot write " + Name(temp) + " (" + ErrnoText(error) + ")";
+            return pending;
         }
     }
-    if (::rename(temp.c_str(), backup.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return error;
-    }
-    return 0;
+    pending.temp = temp;
+    return pending;
 }
 
-int SyncFolder(const std::filesystem::path& folder) {
+// Renames the prepared backup over the old one; returns the problem, or "".
+std::string CommitBackup(FileSystem& files, const PendingBackup& pending,
+                         const std::filesystem::path& backup) {
+    if (pending.temp.empty()) return pending.problem;
+    const int error = files.Rename(pending.temp, backup);
+    if (error == 0) return {};
+    files.Remove(pending.temp);
+    return "cannot rename " + Name(pending.temp) + " (" + ErrnoText(error) + ")";
+}
+
+int SyncFolder(FileSystem& files, const std::filesystem::path& folder) {
     const std::filesystem::path target = folder.empty() ? std::filesystem::path(".") : folder;
-    const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int error = ::fsync(fd) != 0 ? errno : 0;
-    ::close(fd);
+    int fd = -1;
+    if (const int error = OpenRetrying(files, target, O_RDONLY | O_DIRECTORY | O_CLOEXEC, fd);
+        error != 0) {
+        return error;
+    }
+    const int error = files.Sync(fd);
+    files.Close(fd);
     // Some file systems cannot sync a folder; the rename has happened all the same.
     return error == EINVAL ? 0 : error;
+}
+
+// Why the store may not replace `file` now ("" when it may): only a regular file that is not
+// read-only, or no file, is replaced.
+std::string ReplaceProblem(FileSystem& files, const std::filesystem::path& file) {
+    struct stat info {};
+    const int error = files.StatName(file, info);
+    if (error == ENOENT) return {};
+    if (error != 0) return "it cannot be checked (" + ErrnoText(error) + ")";
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file, so it is not replaced";
+    // Mode bits rather than access(): root may write anything, yet a file made read-only
+    // should keep what it holds.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "it is read-only";
+    return {};
 }
 
 bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
@@ -288,7 +192,23 @@ SettingsStore& BuiltInStore() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+// One of the store's files as Open found it.
+struct SettingsStore::Loaded {
+    enum class Kind {
+        Ok,       // read and parsed: `values`
+        Missing,  // no such file
+        Corrupt,  // read whole, did not parse: `reason`
+        NotOurs,  // not a regular file, or too large: not read, `reason`
+        Failed,   // the file system failed (after a few tries): `reason`
+    };
+    Kind kind = Kind::Missing;
+    SettingsValues values;
+    std::string reason;
+    struct stat info {};  // the file that was read
+};
+
+SettingsStore::SettingsStore(std::filesystem::path file, FileSystem& files)
+    : file_(std::move(file)), files_(&files) {
     if (!file_.empty()) Open();
 }
 
@@ -296,41 +216,110 @@ SettingsStore::~SettingsStore() {
     if (SharedSlot() == this) SharedSlot() = nullptr;
 }
 
+std::filesystem::path SettingsStore::Sibling(const std::string& suffix) const {
+    return WithSuffix(file_, suffix);
+}
+
+SettingsStore::Loaded SettingsStore::Load(const std::filesystem::path& file) {
+    WholeFile read;
+    for (int attempt = 1;; ++attempt) {
+        read = ReadWholeFile(*files_, file, kMaxFileBytes, true);
+        if (read.status != WholeFile::Status::Failed || attempt == kReadAttempts) break;
+        std::this_thread::sleep_for(kRetryPause * attempt);
+    }
+    Loaded loaded;
+    loaded.info = read.info;
+    switch (read.status) {
+        case WholeFile::Status::Ok:
+            loaded.kind = ParseSettings(read.bytes, loaded.values, loaded.reason)
+                              ? Loaded::Kind::Ok
+                              : Loaded::Kind::Corrupt;
+            break;
+        case WholeFile::Status::Missing:
+            loaded.kind = Loaded::Kind::Missing;
+            break;
+        case WholeFile::Status::NotRegular:
+            loaded.kind = Loaded::Kind::NotOurs;
+            loaded.reason = "it is not a regular file";
+            break;
+        case WholeFile::Status::TooLarge:
+            loaded.kind = Loaded::Kind::NotOurs;
+            loaded.reason =
+                "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+            break;
+        case WholeFile::Status::Failed:
+            loaded.kind = Loaded::Kind::Failed;
+            loaded.reason = ErrnoText(read.error);
+            break;
+    }
+    return loaded;
+}
+
 void SettingsStore::Open() {
-    const ReadResult main = ReadSettingsFile(file_);
-    if (main.status == ReadResult::Status::Ok) {
-        values_ = main.values;
+    Loaded main = Load(file_);
+    if (main.kind == Loaded::Kind::Ok) {
+        values_ = std::move(main.values);
         return;
     }
-    const std::filesystem::path backupFile = WithSuffix(file_, ".bak");
-    const ReadResult backup = ReadSettingsFile(backupFile);
+    const std::filesystem::path backupFile = Sibling(".bak");
+    Loaded backup = Load(backupFile);
+    if (main.kind == Loaded::Kind::Missing && backup.kind == Loaded::Kind::Missing) return;
+
     std::string line;
-    if (main.status == ReadResult::Status::Missing) {
-        if (backup.status == ReadResult::Status::Missing) return;  // a first start
-        line = Name(file_) + " is missing; ";
+    if (main.kind == Loaded::Kind::Missing) {
+        line = Name(file_) + " is missing";
     } else {
-        const std::filesystem::path corrupt = WithSuffix(file_, ".corrupt");
-        line = Name(file_) + " could not be read (" + main.reason + "); ";
-        if (::rename(file_.c_str(), corrupt.c_str()) == 0) {
-            line += "moved aside to " + Name(corrupt) + "; ";
+        line = Name(file_) + " could not be read (" + main.reason + ")";
+        if (main.kind == Loaded::Kind::Corrupt) {
+            line += "; " + MoveAside(main);
         } else {
-            line += "could not be moved aside to " + Name(corrupt) + " (" + ErrnoText(errno) +
-                    "), it will be overwritten at the next save; ";
-            backupOnSave_ = false;
+            handsOff_ = Name(file_) + " could not be read (" + main.reason + ")";
         }
     }
-    if (backup.status == ReadResult::Status::Ok) {
-        values_ = backup.values;
-        // Write settings.json again at the next save.
-        dirty_ = true;
-        line += "using " + Name(backupFile);
-    } else if (backup.status == ReadResult::Status::Missing) {
-        line += "no " + Name(backupFile) + " either, starting with no saved settings";
+    if (backup.kind == Loaded::Kind::Ok) {
+        values_ = std::move(backup.values);
+        // Write settings.json again at the next save (unless this run leaves the files alone).
+        dirty_ = handsOff_.empty();
+        line += "; using " + Name(backupFile);
+    } else if (backup.kind == Loaded::Kind::Missing) {
+        line += "; no " + Name(backupFile) + " either, starting with no saved settings";
     } else {
-        line += Name(backupFile) + " could not be read either (" + backup.reason +
+        line += "; " + Name(backupFile) + " could not be read either (" + backup.reason +
                 "), starting with no saved settings";
+        // A backup the file system failed to read may hold the newest progress: keep it as it
+        // is. (One that is not a regular file is never replaced anyway.)
+        if (backup.kind == Loaded::Kind::Failed && handsOff_.empty()) {
+            handsOff_ = Name(backupFile) + " could not be read (" + backup.reason + ")";
+        }
     }
+    if (!handsOff_.empty())
+        line += "; the files are left as they are and nothing is saved this run";
     DebugLog::Write(line);
+}
+
+// Moves a corrupt settings.json to the first free corrupt name; returns what happened, for the
+// log line. When it cannot, the run leaves the files alone rather than write over the file.
+std::string SettingsStore::MoveAside(const Loaded& corrupt) {
+    struct stat now {};
+    if (files_->StatName(file_, now) != 0 || !S_ISREG(now.st_mode) ||
+        now.st_dev != corrupt.info.st_dev || now.st_ino != corrupt.info.st_ino) {
+        handsOff_ = Name(file_) + " changed while it was read";
+        return "it changed while it was read";
+    }
+    for (int number = 0; number < kMaxCorruptFiles; ++number) {
+        const std::filesystem::path aside =
+            Sibling(number == 0 ? ".corrupt" : ".corrupt." + std::to_string(number));
+        struct stat taken {};
+        const int look = files_->StatName(aside, taken);
+        if (look == 0) continue;  // an earlier corrupt file: never replaced
+        const int error = look == ENOENT ? files_->Rename(file_, aside) : look;
+        if (error == 0) return "moved aside to " + Name(aside);
+        handsOff_ = Name(file_) + " is corrupt and could not be moved aside";
+        return "could not be moved aside to " + Name(aside) + " (" + ErrnoText(error) + ")";
+    }
+    handsOff_ = Name(file_) + " is corrupt and could not be moved aside";
+    return "could not be moved aside: " + std::to_string(kMaxCorruptFiles) +
+           " corrupt files are kept already";
 }
 
 void SettingsStore::ReportOnce(unsigned kind, const std::string& line) {
@@ -392,60 +381,57 @@ bool SettingsStore::SaveIfDirty() {
     return dirty_ ? Save() : true;
 }
 
+bool SettingsStore::Failed(unsigned kind, const std::string& why, bool retried) {
+    saveError_ = "settings not saved to " + Quoted(file_.string()) + ": " + why;
+    ReportOnce(kind, saveError_ + (retried ? kKeepTrying : ""));
+    return false;
+}
+
 bool SettingsStore::Save() {
     if (file_.empty()) {
         dirty_ = false;
         return true;
     }
-    const std::string notSaved = "Settings not saved to " + file_.string() + ": ";
-    const std::string keepTrying = "; the values stay in memory and the next save tries again";
-    std::string bytes;
-    try {
-        bytes = Serialize(values_);
-    } catch (const std::exception& e) {
-        ReportOnce(kFailSerialize, notSaved + e.what() + keepTrying);
-        return false;
+    if (!handsOff_.empty()) {
+        return Failed(kFailHandsOff, handsOff_ + "; nothing is saved this run", false);
     }
+
+    std::string bytes;
+    std::string reason;
+    if (!SerializeSettings(values_, bytes, reason)) return Failed(kFailSerialize, reason);
 
     const std::filesystem::path folder = file_.parent_path();
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) {
-            ReportOnce(kFailFolder, notSaved + "cannot create the folder (" + error.message() +
-                                        ")" + keepTrying);
-            return false;
-        }
+        if (error) return Failed(kFailFolder, "cannot create the folder (" + error.message() + ")");
+    }
+    if (const std::string problem = ReplaceProblem(*files_, file_); !problem.empty()) {
+        return Failed(kFailFile, problem);
     }
 
-    const std::filesystem::path temp = WithSuffix(file_, ".tmp");
-    if (const int error = WriteDurably(temp, bytes); error != 0) {
-        ::unlink(temp.c_str());
-        ReportOnce(kFailWrite, notSaved + "cannot write " + Name(temp) + " (" + ErrnoText(error) +
-                                   ")" + keepTrying);
-        return false;
+    const std::filesystem::path temp = Sibling(".tmp");
+    if (const int error = WriteNewFile(*files_, temp, bytes); error != 0) {
+        return Failed(kFailWrite, "cannot write " + Name(temp) + " (" + ErrnoText(error) + ")");
     }
-
-    if (backupOnSave_) {
-        if (const int error = KeepBackup(file_, WithSuffix(file_, ".bak")); error != 0) {
-            // The new values matter more than the backup, so the save goes on.
-            ReportOnce(kFailBackup, "Settings saved to " + file_.string() +
-                                        " without updating the backup (" + ErrnoText(error) + ")");
-        }
+    const std::filesystem::path backup = Sibling(".bak");
+    const PendingBackup pending = PrepareBackup(*files_, file_, backup);
+    if (const int error = files_->Rename(temp, file_); error != 0) {
+        files_->Remove(temp);
+        if (!pending.temp.empty()) files_->Remove(pending.temp);
+        return Failed(kFailReplace,
+                      "cannot rename " + Name(temp) + " over it (" + ErrnoText(error) + ")");
     }
-
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        ReportOnce(kFailReplace, notSaved + "cannot rename " + Name(temp) + " over it (" +
-                                     ErrnoText(error) + ")" + keepTrying);
-        return false;
+    if (const std::string problem = CommitBackup(*files_, pending, backup); !problem.empty()) {
+        // The new values matter more than the backup, so the save stands.
+        ReportOnce(kFailBackup, "settings saved to " + Quoted(file_.string()) +
+                                    " without updating the backup: " + problem);
     }
-    backupOnSave_ = true;
     dirty_ = false;
+    saveError_.clear();
 
-    if (const int error = SyncFolder(folder); error != 0) {
-        ReportOnce(kFailFolderSync, "Settings saved to " + file_.string() +
+    if (const int error = SyncFolder(*files_, folder); error != 0) {
+        ReportOnce(kFailFolderSync, "settings saved to " + Quoted(file_.string()) +
                                         ", but the folder could not be flushed (" +
                                         ErrnoText(error) + "); a power loss may undo the save");
     }

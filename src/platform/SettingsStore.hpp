@@ -1,37 +1,56 @@
 #pragma once
 // The persistent settings store: 32-bit integers, floats and strings by key, kept in memory and
-// saved as one JSON file (settings.json in the user's data folder, or the path --store gives).
+// saved as one JSON file (settings.json in the user's data folder, or the path --store gives;
+// the format is in SettingsFormat.hpp).
 //
 // Reading a key that was never written gives 0, 0.0f or "". A write only marks the store dirty;
 // the run loop calls SaveIfDirty() at the end of every frame and Save() at exit. A save writes a
-// temporary file in the same folder, flushes it, keeps the previous file as settings.json.bak,
-// renames the temporary file over settings.json and flushes the folder, so a crash or a power
-// loss leaves either the old or the new file, never a broken one.
+// fresh temporary file in the same folder (settings.json.tmp, created exclusively, never through
+// an existing file or link of that name), flushes it, keeps the previous file as
+// settings.json.bak, renames the temporary file over settings.json and flushes the folder, so a
+// crash or a power loss leaves either the old or the new file, never a broken one.
 //
-// Opening an unreadable settings.json moves it aside as settings.json.corrupt, says so in one
-// debug-log line and falls back to settings.json.bak; only when that is unreadable too does the
-// store start empty (a first start). Nothing here throws.
+// Opening tells three kinds of trouble apart:
+// - A file read whole whose bytes do not parse is corrupt: it is moved aside as
+//   settings.json.corrupt (or settings.json.corrupt.1, .2 ... when that name is taken, so no
+//   corrupt file replaces an earlier one), one debug-log line says so and the store falls back
+//   to settings.json.bak; only when that is unreadable too does it start empty (a first start).
+// - A file that could not be read (the file system failed after a few tries: EIO, too many open
+//   files, no permission) or that is not a regular file or is larger than kMaxFileBytes is left
+//   exactly as it is: the store takes the backup's values for this run, if it can read them,
+//   but writes nothing at all this run, and every Save() returns false.
+// - A missing file is a first start (or the backup is used, when there is one).
+// Nothing is ever renamed, replaced or written that is not a regular file of the store's own
+// names. Nothing here throws.
+//
+// Every file operation goes through a FileSystem, so tests can make any of them fail.
 //
 // The game reaches the store only through its progress-store class, which finds the store with
 // Shared(); the program installs its store there at start, a test installs its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "platform/FileSystem.hpp"
+#include "platform/SettingsFormat.hpp"
 
 namespace oy {
 
 class SettingsStore {
   public:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = SettingsValue;
+
+    // The largest settings file read; a larger one is not the store's (16 MiB).
+    static constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
 
     // An in-memory store that never touches the disk (tests, and a folder that cannot be used).
     SettingsStore() = default;
     // A store backed by this file; loads it at once, as described above.
-    explicit SettingsStore(std::filesystem::path file);
+    explicit SettingsStore(std::filesystem::path file, FileSystem& files = FileSystem::Posix());
     ~SettingsStore();
 
     SettingsStore(const SettingsStore&) = delete;
@@ -47,13 +66,16 @@ class SettingsStore {
     bool HasKey(std::string_view key) const;
 
     // Every key and value, in key order (for --dump-state and tests).
-    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+    const SettingsValues& Values() const { return values_; }
 
     // Saving. Save() returns false (and logs why, once per failure kind) when the file could not
-    // be written; the values stay in memory and the next save tries again.
+    // be written; the values stay in memory and the next save tries again. The old file and its
+    // backup are then as they were.
     bool IsDirty() const { return dirty_; }
     bool SaveIfDirty();
     bool Save();
+    // Why the last save failed, one line ("" when it did not fail), for the program's last word.
+    const std::string& SaveError() const { return saveError_; }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -65,18 +87,26 @@ class SettingsStore {
     static std::filesystem::path DefaultFile();
 
   private:
+    struct Loaded;
+
     void Set(std::string_view key, Value value);
     void Open();
+    Loaded Load(const std::filesystem::path& file);
+    std::string MoveAside(const Loaded& corrupt);
+    // Records and reports a failed save; `retried` when the next save may succeed.
+    bool Failed(unsigned kind, const std::string& why, bool retried = true);
     void ReportOnce(unsigned kind, const std::string& line);
+    std::filesystem::path Sibling(const std::string& suffix) const;
 
     std::filesystem::path file_;
-    std::map<std::string, Value, std::less<>> values_;
+    FileSystem* files_ = &FileSystem::Posix();
+    SettingsValues values_;
     bool dirty_ = false;
+    // Not empty while this run must leave the files alone: why they could not be read.
+    std::string handsOff_;
+    std::string saveError_;
     // Failure kinds already logged (bits), so a failing disk does not flood the log every frame.
     unsigned reportedFailures_ = 0;
-    // False while settings.json is a file that could not be read nor moved aside: it must not
-    // replace a good settings.json.bak.
-    bool backupOnSave_ = true;
 };
 
 }  // namespace oy

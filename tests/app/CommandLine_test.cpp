@@ -154,6 +154,10 @@ TEST(CommandLine, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--size", "-1280x720"}, "not '-1280x720'"},
         {{"--size", "1280x720", "--size", "800x600"}, "--size is given twice"},
         {{"--list-controls=yes"}, "--list-controls takes no value"},
+        // What was typed is shown escaped, on one line.
+        {{"--frob\nbar"}, "unknown option '--frob\\nbar'"},
+        {{"--seconds", "1\x7f"}, "not '1\\x7f'"},
+        {{"it's"}, "unexpected argument 'it\\'s'"},
     };
     for (const Case& c : cases) {
         const CommandLineResult result = ParseCommandLine(c.args);

@@ -113,6 +113,9 @@ TEST(InputScript, MalformedLinesReportTheFirstBadLineAndWhy) {
         {"# intro\r\n\r\n0 press A\r\n0 prss B\r\n", 4, "unknown action 'prss'"},
         // Only the first error is reported.
         {good + "1 bogus A\n0 bogus B\nx", 2, "unknown action 'bogus'"},
+        // Quoted text is escaped: a NUL does not end the message, a control code is shown.
+        {good + std::string("1 pr\0ess A", 10), 2, "unknown action 'pr\\0ess' (expected press"},
+        {good + "1 key W down \x1b[2J", 2, "unexpected '\\x1b[2J' after 'key W down'"},
     };
     for (const Case& c : cases) {
         const InputScriptParse parse = ParseInputScript(c.script, "script.txt");
@@ -206,6 +209,22 @@ TEST_F(InputScriptFile, LoadErrorsNameThePath) {
     EXPECT_FALSE(folder.ok);
     EXPECT_TRUE(folder.error.starts_with(folder_.string() + ": cannot read the input script"))
         << folder.error;
+}
+
+TEST_F(InputScriptFile, LoadRefusesAScriptLargerThanTheLimit) {
+    const std::string line = "0 key W down\n";
+    const std::string atLimit =
+        Write("limit.txt", line + std::string(kMaxInputScriptBytes - line.size(), ' '));
+    const InputScriptParse read = LoadInputScript(atLimit);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.events.size(), 1u);
+
+    const std::string over = Write("over.txt", line + std::string(kMaxInputScriptBytes, ' '));
+    const InputScriptParse refused = LoadInputScript(over);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, over +
+                                 ": cannot read the input script (it is larger than 16 MiB, "
+                                 "more than an input script may hold)");
 }
 
 std::vector<std::string> Targets(std::span<const InputEvent> events) {

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.hpp"
 
 #include "platform/DebugLog.hpp"
+#include "support/FolderSnapshot.hpp"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,9 +16,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -282,9 +285,11 @@ TEST(SettingsStore, UnreadableFileIsMovedAsideAndTheBackupUsed) {
         EXPECT_EQ(store.GetString("pilot"), "Ada");
         EXPECT_EQ(store.Values().size(), 2u);
         EXPECT_FALSE(fs::exists(folder.File()));
-        EXPECT_EQ(ReadBytes(folder.Sibling(".corrupt")), bad.bytes);
+        // The earlier corrupt file stays; this one takes the next number.
+        EXPECT_EQ(ReadBytes(folder.Sibling(".corrupt")), "an older corrupt file");
+        EXPECT_EQ(ReadBytes(folder.Sibling(".corrupt.1")), bad.bytes);
         ASSERT_EQ(oy::DebugLog::Lines().size(), 1u);
-        EXPECT_NE(oy::DebugLog::Lines()[0].find("settings.json.corrupt"), std::string::npos)
+        EXPECT_NE(oy::DebugLog::Lines()[0].find("settings.json.corrupt.1"), std::string::npos)
             << oy::DebugLog::Lines()[0];
         EXPECT_NE(oy::DebugLog::Lines()[0].find("settings.json.bak"), std::string::npos)
             << oy::DebugLog::Lines()[0];
@@ -364,6 +369,322 @@ TEST(SettingsStore, FailedSavesReturnFalseLogOnceAndKeepTheValues) {
     EXPECT_TRUE(store.SaveIfDirty());
     EXPECT_FALSE(store.IsDirty());
     EXPECT_EQ(SettingsStore(file).GetInt("lives"), 5);
+}
+
+// --- A failing or hostile file system: what the store touches and what it leaves alone. ---
+
+// The real file system with chosen operations failing. Each rule fails the next `times` calls of
+// one operation on a name ending in `nameEnd` (for Rename and Link, the name moved from).
+class FaultyFiles : public oy::PosixFileSystem {
+  public:
+    enum class Op { Open, Read, Write, Sync, Rename, Link };
+    static constexpr int kAlways = std::numeric_limits<int>::max();
+
+    void Fail(Op op, int error, std::string nameEnd, int times = kAlways) {
+        rules_.push_back({op, error, std::move(nameEnd), times});
+    }
+
+    int Open(const Path& file, int flags, unsigned mode, int& fd) override {
+        if (const int error = Failing(Op::Open, file.string())) return error;
+        const int error = PosixFileSystem::Open(file, flags, mode, fd);
+        if (error == 0) names_[fd] = file.string();
+        return error;
+    }
+    int Read(int fd, char* buffer, std::size_t size, std::size_t& done) override {
+        done = 0;
+        if (const int error = Failing(Op::Read, names_[fd])) return error;
+        return PosixFileSystem::Read(fd, buffer, size, done);
+    }
+    int Write(int fd, const char* bytes, std::size_t size, std::size_t& done) override {
+        done = 0;
+        if (const int error = Failing(Op::Write, names_[fd])) return error;
+        return PosixFileSystem::Write(fd, bytes, size, done);
+    }
+    int Sync(int fd) override {
+        if (const int error = Failing(Op::Sync, names_[fd])) return error;
+        return PosixFileSystem::Sync(fd);
+    }
+    int Close(int fd) override {
+        names_.erase(fd);
+        return PosixFileSystem::Close(fd);
+    }
+    int Rename(const Path& from, const Path& to) override {
+        if (const int error = Failing(Op::Rename, from.string())) return error;
+        return PosixFileSystem::Rename(from, to);
+    }
+    int Link(const Path& from, const Path& to) override {
+        if (const int error = Failing(Op::Link, from.string())) return error;
+        return PosixFileSystem::Link(from, to);
+    }
+
+  private:
+    struct Rule {
+        Op op;
+        int error;
+        std::string nameEnd;
+        int times;
+    };
+
+    int Failing(Op op, const std::string& name) {
+        for (Rule& rule : rules_) {
+            if (rule.op == op && rule.times > 0 && name.ends_with(rule.nameEnd)) {
+                --rule.times;
+                return rule.error;
+            }
+        }
+        return 0;
+    }
+
+    std::vector<Rule> rules_;
+    std::map<int, std::string> names_;
+};
+
+using Op = FaultyFiles::Op;
+
+const char* OpName(Op op) {
+    constexpr const char* kNames[] = {"open", "read", "write", "fsync", "rename", "link"};
+    return kNames[static_cast<int>(op)];
+}
+
+// A folder whose settings.json (lives 9) is newer than its settings.json.bak (lives 7).
+void WriteNewerFileAndOlderBackup(const TestFolder& folder) {
+    SettingsStore store(folder.File());
+    store.SetInt("lives", 7);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("lives", 9);
+    ASSERT_TRUE(store.Save());
+    oy::DebugLog::Clear();
+}
+
+::testing::AssertionResult Unchanged(const oy::test::FolderSnapshot& before,
+                                     const fs::path& folder) {
+    const oy::test::FolderSnapshot after = oy::test::SnapshotOf(folder.string());
+    if (after == before) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the folder changed from\n"
+                                         << oy::test::Describe(before) << "to\n"
+                                         << oy::test::Describe(after);
+}
+
+TEST(SettingsStore, BriefReadFailuresAreTriedAgainAndTheNewestFileIsUsed) {
+    for (const Op op : {Op::Open, Op::Read}) {
+        for (const int error : {EINTR, EMFILE, EIO, ENOMEM, EACCES}) {
+            SCOPED_TRACE(std::string(OpName(op)) + " fails twice with " + std::strerror(error));
+            TestFolder folder;
+            WriteNewerFileAndOlderBackup(folder);
+            const oy::test::FolderSnapshot before = oy::test::SnapshotOf(folder.Path().string());
+            FaultyFiles files;
+            files.Fail(op, error, "/settings.json", 2);
+
+            SettingsStore store(folder.File(), files);
+            EXPECT_EQ(store.GetInt("lives"), 9);
+            EXPECT_FALSE(store.IsDirty());
+            EXPECT_TRUE(oy::DebugLog::Lines().empty()) << oy::DebugLog::Lines()[0];
+            EXPECT_TRUE(Unchanged(before, folder.Path()));
+            store.SetInt("lives", 10);
+            EXPECT_TRUE(store.Save());
+            EXPECT_EQ(SettingsStore(folder.File()).GetInt("lives"), 10);
+        }
+    }
+}
+
+TEST(SettingsStore, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedThisRun) {
+    for (const char* failing : {"/settings.json", "/settings.json.bak"}) {
+        for (const Op op : {Op::Open, Op::Read}) {
+            for (const int error : {EMFILE, EIO, ENOMEM, EACCES}) {
+                SCOPED_TRACE(std::string(OpName(op)) + " of " + failing + " keeps failing with " +
+                             std::strerror(error));
+                TestFolder folder;
+                WriteNewerFileAndOlderBackup(folder);
+                // The backup is only read when settings.json is gone.
+                if (std::string_view(failing).ends_with(".bak")) fs::remove(folder.File());
+                const oy::test::FolderSnapshot before =
+                    oy::test::SnapshotOf(folder.Path().string());
+                FaultyFiles files;
+                files.Fail(op, error, failing);
+
+                SettingsStore store(folder.File(), files);
+                EXPECT_FALSE(store.IsDirty());
+                ASSERT_EQ(oy::DebugLog::Lines().size(), 1u);
+                EXPECT_NE(oy::DebugLog::Lines()[0].find("nothing is saved this run"),
+                          std::string::npos)
+                    << oy::DebugLog::Lines()[0];
+                EXPECT_TRUE(Unchanged(before, folder.Path()));
+
+                store.SetInt("lives", 11);
+                EXPECT_FALSE(store.Save());
+                EXPECT_NE(store.SaveError().find("nothing is saved this run"), std::string::npos)
+                    << store.SaveError();
+                EXPECT_TRUE(Unchanged(before, folder.Path()));
+            }
+        }
+    }
+}
+
+TEST(SettingsStore, WhatIsNotARegularFileIsNeverReadMovedOrReplaced) {
+    using oy::test::SpecialFile;
+    for (const SpecialFile kind : {SpecialFile::Folder, SpecialFile::Pipe, SpecialFile::Socket,
+                                   SpecialFile::NullDevice, SpecialFile::LinkToFolder}) {
+        SCOPED_TRACE(std::string("settings.json is ") + oy::test::NameOf(kind));
+        TestFolder folder;
+        WriteBytes(folder.Sibling(".bak"), WriteGoodFile(folder.File()));
+        fs::remove(folder.File());
+        std::string why;
+        if (!oy::test::MakeSpecialFile(kind, folder.File().string(), why)) {
+            // Shown by the other kinds, which take the same path through the store.
+            std::printf("[ skipped  ] %s: %s\n", oy::test::NameOf(kind), why.c_str());
+            continue;
+        }
+        oy::DebugLog::Clear();
+        const oy::test::FolderSnapshot before = oy::test::SnapshotOf(folder.Path().string());
+
+        SettingsStore store(folder.File());  // a pipe must not make this wait for a writer
+        EXPECT_EQ(store.GetInt("lives"), 7) << "the backup's values are used for this run";
+        ASSERT_EQ(oy::DebugLog::Lines().size(), 1u);
+        EXPECT_NE(oy::DebugLog::Lines()[0].find("not a regular file"), std::string::npos)
+            << oy::DebugLog::Lines()[0];
+        store.SetInt("lives", 8);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(Unchanged(before, folder.Path()));
+    }
+}
+
+TEST(SettingsStore, ABackupNameThatIsNotARegularFileIsNeverReplaced) {
+    using oy::test::SpecialFile;
+    for (const SpecialFile kind : {SpecialFile::Folder, SpecialFile::Pipe, SpecialFile::NullDevice,
+                                   SpecialFile::LinkToFolder}) {
+        SCOPED_TRACE(std::string("settings.json.bak is ") + oy::test::NameOf(kind));
+        TestFolder folder;
+        std::string why;
+        if (!oy::test::MakeSpecialFile(kind, folder.Sibling(".bak").string(), why)) {
+            std::printf("[ skipped  ] %s: %s\n", oy::test::NameOf(kind), why.c_str());
+            continue;
+        }
+        const oy::test::FolderEntry backup =
+            oy::test::SnapshotOf(folder.Path().string())["settings.json.bak"];
+
+        SettingsStore store(folder.File());
+        for (const int lives : {1, 2}) {
+            store.SetInt("lives", lives);
+            EXPECT_TRUE(store.Save()) << store.SaveError();
+        }
+        EXPECT_EQ(SettingsStore(folder.File()).GetInt("lives"), 2);
+        EXPECT_EQ(oy::test::SnapshotOf(folder.Path().string())["settings.json.bak"], backup);
+        EXPECT_TRUE(oy::DebugLog::Contains("without updating the backup"));
+    }
+}
+
+TEST(SettingsStore, AFileLargerThanTheLimitIsNotReadAndLeftAsItIs) {
+    TestFolder folder;
+    WriteGoodFile(folder.File());
+    fs::resize_file(folder.File(), SettingsStore::kMaxFileBytes + 1);  // sparse: no disk used
+    oy::DebugLog::Clear();
+    const oy::test::FolderSnapshot before = oy::test::SnapshotOf(folder.Path().string());
+
+    SettingsStore store(folder.File());
+    EXPECT_TRUE(store.Values().empty());
+    ASSERT_EQ(oy::DebugLog::Lines().size(), 1u);
+    EXPECT_NE(oy::DebugLog::Lines()[0].find("larger than 16 MiB"), std::string::npos)
+        << oy::DebugLog::Lines()[0];
+    store.SetInt("lives", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Unchanged(before, folder.Path()));
+}
+
+TEST(SettingsStore, FailedSavesLeaveTheFileAndItsBackupAsTheyWere) {
+    struct Case {
+        Op op;
+        int error;
+        const char* nameEnd;
+    };
+    const Case cases[] = {
+        {Op::Open, EACCES, "/settings.json.tmp"},   // a folder it may not write
+        {Op::Write, ENOSPC, "/settings.json.tmp"},  // a full disk
+        {Op::Write, EIO, "/settings.json.tmp"},    {Op::Sync, EIO, "/settings.json.tmp"},
+        {Op::Rename, EIO, "/settings.json.tmp"},   {Op::Rename, EROFS, "/settings.json.tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(OpName(c.op)) + " of " + c.nameEnd + " fails with " +
+                     std::strerror(c.error));
+        TestFolder folder;
+        WriteNewerFileAndOlderBackup(folder);
+        const oy::test::FolderSnapshot before = oy::test::SnapshotOf(folder.Path().string());
+        FaultyFiles files;
+        SettingsStore store(folder.File(), files);
+        files.Fail(c.op, c.error, c.nameEnd);
+
+        store.SetInt("lives", 12);
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(store.SaveError().find(std::strerror(c.error)), std::string::npos)
+            << store.SaveError();
+        EXPECT_EQ(store.SaveError().find('\n'), std::string::npos);
+        EXPECT_TRUE(store.IsDirty());
+        EXPECT_TRUE(Unchanged(before, folder.Path()));
+    }
+}
+
+TEST(SettingsStore, AReadOnlyFileIsNotReplaced) {
+    TestFolder folder;
+    WriteNewerFileAndOlderBackup(folder);
+    fs::permissions(folder.File(), fs::perms::owner_read | fs::perms::group_read);
+    const oy::test::FolderSnapshot before = oy::test::SnapshotOf(folder.Path().string());
+    SettingsStore store(folder.File());
+    store.SetInt("lives", 13);
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.SaveError().find("read-only"), std::string::npos) << store.SaveError();
+    EXPECT_TRUE(Unchanged(before, folder.Path()));
+}
+
+TEST(SettingsStore, PlantedTemporaryNamesAreNeverFollowedOrWritten) {
+    enum class Plant { SymbolicLink, DanglingLink, HardLink };
+    struct Case {
+        const char* what;
+        const char* name;
+        Plant plant;
+        bool noHardLinks;  // the file system cannot link, so the backup is a copy
+    };
+    const Case cases[] = {
+        {"a link as the temporary file", ".tmp", Plant::SymbolicLink, false},
+        {"a link to a missing file as the temporary file", ".tmp", Plant::DanglingLink, false},
+        {"a hard link as the temporary file", ".tmp", Plant::HardLink, false},
+        {"a link as the backup's temporary file", ".bak.tmp", Plant::SymbolicLink, false},
+        {"a link as the backup's copy", ".bak.tmp", Plant::SymbolicLink, true},
+        {"a hard link as the backup's copy", ".bak.tmp", Plant::HardLink, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        TestFolder elsewhere;
+        const fs::path victim = elsewhere.Path() / "someone else's file";
+        WriteBytes(victim, "not the game's");
+        WriteNewerFileAndOlderBackup(folder);
+        const fs::path planted = folder.Sibling(c.name);
+        switch (c.plant) {
+            case Plant::SymbolicLink:
+                fs::create_symlink(victim, planted);
+                break;
+            case Plant::DanglingLink:
+                fs::remove(victim);
+                fs::create_symlink(victim, planted);
+                break;
+            case Plant::HardLink:
+                fs::create_hard_link(victim, planted);
+                break;
+        }
+        const oy::test::FolderSnapshot victimBefore =
+            oy::test::SnapshotOf(elsewhere.Path().string());
+        const std::string previous = ReadBytes(folder.File());
+        FaultyFiles files;
+        if (c.noHardLinks) files.Fail(Op::Link, EPERM, "/settings.json");
+
+        SettingsStore store(folder.File(), files);
+        store.SetInt("lives", 14);
+        EXPECT_TRUE(store.Save()) << store.SaveError();
+        EXPECT_TRUE(Unchanged(victimBefore, elsewhere.Path()));
+        EXPECT_EQ(SettingsStore(folder.File()).GetInt("lives"), 14);
+        EXPECT_EQ(ReadBytes(folder.Sibling(".bak")), previous);
+        EXPECT_EQ(FolderEntries(folder.Path()),
+                  (std::set<std::string>{"settings.json", "settings.json.bak"}));
+    }
 }
 
 TEST(SettingsStore, SharedIsTheInstalledStoreOrAnInMemoryOne) {
