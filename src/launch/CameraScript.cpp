@@ -1,5 +1,6 @@
 #include "launch/CameraScript.hpp"
 
+#include "platform/ClassValues.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Slider.hpp"
@@ -8,6 +9,8 @@
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
+
+const ClassValues CameraScript::classValues{"CameraScript", {{"rotate180", &rotate180}}};
 
 void CameraScript::OnCreate() {
     staticsnvariables = FindScript<StaticsnVariables>();

@@ -14,6 +14,7 @@
 namespace oy {
 
 class AudioSource;
+class ClassValues;
 class Camera;
 class Slider;
 class StaticsnVariables;
@@ -36,6 +37,8 @@ class CameraScript : public Script {
     float offset2y = 0;
     float xoffset = 0;
     static inline bool rotate180 = false;
+    // rotate180 by name, for the tests' reset of everything (CameraScript.cpp; ClassValues.hpp).
+    static const ClassValues classValues;
     Ref<Slider> nearfar;        // scene-supplied: zoom
     Ref<Slider> offsetsliderx;  // scene-supplied
     Ref<Slider> offsetslidery;  // scene-supplied

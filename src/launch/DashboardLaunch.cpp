@@ -4,6 +4,7 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/DashboardIndicators.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
@@ -17,6 +18,9 @@
 #include "state/TargetNumbers.hpp"
 
 namespace oy {
+
+const ClassValues DashboardLaunch::classValues{
+    "DashboardLaunch", {{"triggerlaunch", &triggerlaunch}, {"launchaborted", &launchaborted}}};
 
 void DashboardLaunch::OnCreate() {
     GameScript::OnCreate();

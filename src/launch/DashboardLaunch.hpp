@@ -31,6 +31,7 @@ namespace oy {
 
 class AudioSource;
 class Button;
+class ClassValues;
 class DashBoardScript;
 class DashboardIndicators;
 class Slider;
@@ -39,6 +40,9 @@ class TextLabel;
 
 class DashboardLaunch : public GameScript {
   public:
+    // The class-wide values triggerlaunch and launchaborted, by name, for the tests' reset of
+    // everything (DashboardLaunch.cpp; see ClassValues.hpp).
+    static const ClassValues classValues;
     // Fields in the order of the data model; "scene" marks what the scene supplies.
     Ref<Button> one;                                  // scene: the "InPlace" button
     Ref<TextLabel> onetext;                           // scene: status texts of the three steps
@@ -143,6 +147,9 @@ class DashboardLaunch : public GameScript {
     static constexpr int kStartInSpace = 1;
     static constexpr int kMostLivesUsedForSpace = 2;
     static constexpr int kSpaceBuildStage = 4;
+
+  public:
+    // The pad's numbers, public so that the launch site's layout is checked against them.
     // Transporter: stops on the pad at x -0.08, drives off to x 29.
     static constexpr float kPadX = -0.08f;
     static constexpr float kPlatformParkX = 29;
@@ -164,6 +171,8 @@ class DashboardLaunch : public GameScript {
     static constexpr float kBracket1Open = -1.95f;
     static constexpr float kBracket2Open = -1.95f;
     static constexpr float kBracket3Open = -2.06f;
+
+  private:
     // Tanks are filled to their full sizes; what one frame of fuelling adds (1400 in 70 frames,
     // 10000 and 15000 in 25).
     static constexpr int kStageFuelStep = 20;

@@ -1,8 +1,9 @@
 #pragma once
 // --dump-state FILE.json: at exit the program writes what a run left behind, so that a test or a
-// person can check it from outside. The platform writes the scene, the clock and the settings
-// store; the game's classes add sections of their own (the blackboard, the build progress) by
-// registering a writer once at start-up.
+// person can check it from outside. The platform writes the scene, the clock, every live scene
+// object (path, active flag, world position, Euler angles and scale, a body's velocities) and the
+// settings store; the game's classes add sections of their own (the blackboard, the build progress)
+// by registering a writer once at start-up.
 
 #include <cstdint>
 #include <filesystem>

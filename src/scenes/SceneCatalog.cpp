@@ -1,10 +1,10 @@
 #include "scenes/SceneCatalog.hpp"
 
 #include "platform/SceneDirector.hpp"
-#include "scenes/GameScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "scenes/ResetDefaultsScene.hpp"
-#include "scenes/ShowcaseScene.hpp"
+#include "scenes/game/GameScene.hpp"
+#include "scenes/main/MainScene.hpp"
+#include "scenes/resetdefaults/ResetDefaultsScene.hpp"
+#include "scenes/showcase/ShowcaseScene.hpp"
 
 namespace oy {
 

@@ -1,14 +1,17 @@
 #pragma once
 // Where things stand in the world of each scene, in world units (x right, y up), with the reason
-// for every number. The game's own fixed places (the rocket on the pad at (-0.08, 0), the play
+// for every number. The game's fixed places that later parts of the world stand by (the play
 // area from x = -200 to 3300, the build location near (3000, 5000), the moon near height 10000)
-// belong here too as the scenes that use them are built.
+// join them here with the scenes that use them; the pad's numbers are checked at compile time
+// against the launch panel's, which moves the machinery.
 //
 // Cameras show 2 x size world units from the bottom of the screen to the top, whatever the
 // screen's shape; a wider screen shows more to the sides.
 
+#include "launch/DashboardLaunch.hpp"
 #include "platform/Math.hpp"
-#include "scenes/RocketArt.hpp"
+#include "scenes/art/launchsite/LaunchSiteArt.hpp"
+#include "scenes/art/rocket/RocketArt.hpp"
 
 namespace oy::world {
 
@@ -95,6 +98,7 @@ inline constexpr float kWalkwayHead = 0.24f;
 inline constexpr float kTopWalkwayHead = 0.27f;
 // The clamps hold the hull closed and open 0.4 to the left (to -1.95, -1.95 and -2.06): two
 // above the fins, one at the skirt behind them.
+inline constexpr float kClampOpening = 0.4f;
 inline constexpr Vec2 kClamp1Closed{-1.55f, 2.4f};
 inline constexpr Vec2 kClamp2Closed{-1.55f, 3.2f};
 inline constexpr Vec2 kClamp3Closed{-1.66f, 0.5f};
@@ -104,12 +108,42 @@ inline constexpr float kClamp3Reach = 0.83f;
 // 120 frames (4 seconds), in view for the last two. The track runs from behind the pad out past
 // where the empty transporter parks (29).
 inline constexpr float kTransporterStartX = 23.92f;
+inline constexpr float kTransporterFramesIn = 120;
 inline constexpr float kTrackStartX = -2.5f;
+
+// The launch panel moves the pad machinery by its own numbers; these copies must agree with
+// them (to well under a pixel at the closest zoom).
+constexpr bool Same(float a, float b) {
+    return (a - b) * (a - b) < 1e-8f;
+}
+using Launch = DashboardLaunch;
+inline constexpr float kHullLeft = LaunchSiteArt::kRocketX - RocketArt::kHalfWidth;
+static_assert(LaunchSiteArt::kRocketX == Launch::kPadX && Launch::kRocketSpawn.x == Launch::kPadX &&
+                  Launch::kRocketSpawn.y == 0,
+              "the rocket stands on the pad where the launch panel creates it");
+static_assert(kArm1Start.x == Launch::kArm1Out && kArm2Start.x == Launch::kArm2Out &&
+                  kArm3Start.x == Launch::kArm3Out && kWalkwayStart.x == Launch::kWalkwayOut,
+              "the arms and the walkway start where the launch panel swings them out to");
+static_assert(Same(Launch::kArm1In + kArm1Head, kHullLeft) &&
+                  Same(Launch::kArm2In + kArm2Head, kHullLeft) &&
+                  Same(Launch::kArm3In + kArm3Head, kHullLeft) &&
+                  Same(Launch::kWalkwayIn + kWalkwayHead, kHullLeft) &&
+                  Same(kTopWalkwayStart.x + kTopWalkwayHead, kHullLeft),
+              "swung in, every head meets the rocket's hull");
+static_assert(Same(kClamp1Closed.x - kClampOpening, Launch::kBracket1Open) &&
+                  Same(kClamp2Closed.x - kClampOpening, Launch::kBracket2Open) &&
+                  Same(kClamp3Closed.x - kClampOpening, Launch::kBracket3Open),
+              "the clamps open to where the launch panel moves them");
+static_assert(Same(kTransporterStartX,
+                   Launch::kPadX + kTransporterFramesIn * Launch::kTransporterStep),
+              "the transporter reaches the pad after kTransporterFramesIn frames");
+static_assert(kTrackStartX + LaunchSiteArt::kTrackLength > Launch::kPlatformParkX,
+              "the track runs out past where the empty transporter parks");
 }  // namespace pad
 
 // Until the camera script takes over (its second frame) the camera stands where it will follow
 // the pad from.
-inline constexpr Vec3 kCameraPosition{-0.08f + 5 + pad::kCameraStartOffset.x,
+inline constexpr Vec3 kCameraPosition{LaunchSiteArt::kRocketX + 5 + pad::kCameraStartOffset.x,
                                       pad::kDroneSeatY - 0.5f + pad::kCameraStartOffset.y, -10};
 inline constexpr float kCameraSize = 11.5f;
 

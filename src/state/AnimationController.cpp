@@ -1,5 +1,6 @@
 #include "state/AnimationController.hpp"
 
+#include "platform/ClassValues.hpp"
 #include "platform/StateDump.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -39,23 +40,27 @@ bool AnimationController::RepairInterruptedFuelPod() {
     return true;
 }
 
+const ClassValues AnimationController::classValues{
+    "AnimationController",
+    {
+        {"animator", &animator},
+        {"animationspeed", &animationspeed},
+        {"animationrotation", &animationrotation},
+        {"spacestationanime", &spacestationanime},
+        {"podbuildanime", &podbuildanime},
+        {"moonlanderanime", &moonlanderanime},
+        {"drone1buildstatestation", &drone1buildstatestation},
+        {"drone2buildstatestation", &drone2buildstatestation},
+        {"drone1buildstatelander", &drone1buildstatelander},
+        {"drone2buildstatelander", &drone2buildstatelander},
+        {"payloaddropanimeint", &payloaddropanimeint},
+        {"interruptedanimations", &interruptedanimations},
+        {"payloadinposition", &payloadinposition},
+        {"payloadinpositionint", &payloadinpositionint},
+    }};
+
 void AnimationController::RegisterStateDump() {
-    StateDump::Register("AnimationController", [](StateWriter& w) {
-        w.Int("animator", animator);
-        w.Float("animationspeed", animationspeed);
-        w.Float("animationrotation", animationrotation);
-        w.Int("spacestationanime", spacestationanime);
-        w.Int("podbuildanime", podbuildanime);
-        w.Int("moonlanderanime", moonlanderanime);
-        w.Int("drone1buildstatestation", drone1buildstatestation);
-        w.Int("drone2buildstatestation", drone2buildstatestation);
-        w.Int("drone1buildstatelander", drone1buildstatelander);
-        w.Int("drone2buildstatelander", drone2buildstatelander);
-        w.Int("payloaddropanimeint", payloaddropanimeint);
-        w.Int("interruptedanimations", interruptedanimations);
-        w.Bool("payloadinposition", payloadinposition);
-        w.Int("payloadinpositionint", payloadinpositionint);
-    });
+    StateDump::Register("AnimationController", [](StateWriter& out) { classValues.Write(out); });
 }
 
 }  // namespace oy

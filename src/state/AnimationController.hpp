@@ -12,8 +12,13 @@
 
 namespace oy {
 
+class ClassValues;
+
 class AnimationController : public Script {
   public:
+    // Each class-wide value is also a line of classValues (AnimationController.cpp): the state
+    // dump and the tests' reset of everything go through that table.
+    static const ClassValues classValues;
     static inline int animator = 0;
     // World units a building part moves per frame, degrees a turning part rotates per frame.
     static inline float animationspeed = 0;

@@ -8,9 +8,6 @@ namespace oy {
 
 void ProgressEraser::EraseAll(std::int32_t missionOne) {
     using P = PlayerPrefsManager;
-    using S = StaticsnVariables;
-    using A = AnimationController;
-    S::buildstation = 0;
     P::SetMissionOne(missionOne);
     P::SetStationBuild(0);
     P::SetStationBuildAnime(0);
@@ -34,17 +31,9 @@ void ProgressEraser::EraseAll(std::int32_t missionOne) {
     P::SetAnimationController(0);
     P::SetDroneState("000000");
 
-    S::stated1 = S::stated2 = S::stated3 = S::stated4 = S::stated5 = S::stated6 = 0;
-    A::animator = 0;
-    A::podbuildanime = 0;
-    A::spacestationanime = 0;
-    A::moonlanderanime = 0;
-    A::drone1buildstatestation = 0;
-    A::drone2buildstatestation = 0;
-    A::drone1buildstatelander = 0;
-    A::drone2buildstatelander = 0;
-    S::lives = 0;
-    S::stores = 0;
+    // The class-wide copies follow the erased store.
+    StaticsnVariables::LoadStoredProgress();
+    AnimationController::LoadProgress();
 }
 
 }  // namespace oy

@@ -1,6 +1,7 @@
 #include "state/StandardGameManager.hpp"
 
 #include "dashboard/DashBoardScript.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/AnimationController.hpp"
 #include "state/CameraFocus.hpp"
@@ -9,6 +10,9 @@
 #include "state/TankSizes.hpp"
 
 namespace oy {
+
+const ClassValues StandardGameManager::classValues{"StandardGameManager",
+                                                   {{"launchfromsaved", &launchfromsaved}}};
 
 void StandardGameManager::OnCreate() {
     dashboardscript = FindScript<DashBoardScript>();

@@ -12,6 +12,7 @@
 
 namespace oy {
 
+class ClassValues;
 class DashBoardScript;
 class DashboardCommandModLaunch;
 class DashboardResetScript;
@@ -33,6 +34,8 @@ class StandardGameManager : public Script {
     ObjectHandle moonlanderinplace;  // the finished moonlander drawn before the real one exists
     Template moonlanderprefab;
     static inline int launchfromsaved = 0;
+    // launchfromsaved by name, for the tests' reset of everything (StandardGameManager.cpp).
+    static const ClassValues classValues;
 
     // Where a drone started in space appears, and where the finished moonlander is placed.
     static constexpr Vec3 kSpaceDroneSpawn{3004.05f, 5000.05f, 0};

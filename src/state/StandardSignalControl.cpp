@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ClassValues.hpp"
 #include "platform/ui/Slider.hpp"
 #include "state/AlertBanner.hpp"
 #include "state/CameraFocus.hpp"
@@ -9,6 +10,9 @@
 #include "state/SystemLog.hpp"
 
 namespace oy {
+
+const ClassValues StandardSignalControl::classValues{"StandardSignalControl",
+                                                     {{"signalstrength", &signalstrength}}};
 
 namespace {
 

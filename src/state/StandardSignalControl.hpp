@@ -10,6 +10,7 @@
 
 namespace oy {
 
+class ClassValues;
 class Slider;
 class StaticsnVariables;
 
@@ -17,6 +18,8 @@ class StandardSignalControl : public GameScript {
   public:
     Ref<Slider> signal;  // scene-supplied: the dashboard's signal bar
     static inline float signalstrength = 0;
+    // signalstrength by name, for the tests' reset of everything (StandardSignalControl.cpp).
+    static const ClassValues classValues;
     float x = 0;                               // last distance term |1550 - x| / 175
     Ref<StaticsnVariables> staticsnvariables;  // found on creation (and the log and the banner)
     int int1 = 0;  // 1 once the loss-of-signal reset was triggered in this scene

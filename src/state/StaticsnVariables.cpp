@@ -4,7 +4,9 @@
 
 #include "dashboard/DashboardIndicators.hpp"
 #include "platform/AppServices.hpp"
+#include "platform/ClassValues.hpp"
 #include "platform/DebugLog.hpp"
+#include "platform/MemberValues.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/StateDump.hpp"
 #include "state/AnimationController.hpp"
@@ -120,154 +122,156 @@ void StaticsnVariables::DelayReset() {
     ReloadScene();
 }
 
-void StaticsnVariables::RegisterStateDump() {
-    StateDump::Register("StaticsnVariables", [](StateWriter& w) {
-        using S = StaticsnVariables;
-#define OY_INT(field) w.Int(#field, S::field)
-#define OY_FLOAT(field) w.Float(#field, S::field)
-#define OY_VEC(field) w.Vector(#field, S::field)
-        OY_INT(rocketstage1fuel);
-        OY_INT(rocketstage2fuel);
-        OY_INT(multilandermainenginefuel);
-        OY_INT(navigationalThrustersfuel);
-        OY_INT(autopilotscenesurvivor);
-        OY_FLOAT(mainenginethrustlevel);
-        OY_INT(mainenginelevelindicator);
-        OY_FLOAT(rocketrotationfloat);
-        OY_INT(buildstation);
-        OY_INT(landreset);
-        OY_INT(damageindicator);
-        OY_INT(ministationstateint);
-        OY_INT(dashindicatortarget);
-        OY_FLOAT(helix);
-        OY_FLOAT(heliy);
-        OY_FLOAT(helix2);
-        OY_FLOAT(heliy2);
-        OY_FLOAT(landerxvelocity);
-        OY_FLOAT(landeryvelocity);
-        OY_FLOAT(landerx);
-        OY_FLOAT(landery);
-        OY_FLOAT(landerrotationz);
-        OY_VEC(landerrotation);
-        OY_FLOAT(rocketxvelocity);
-        OY_FLOAT(rocketyvelocity);
-        OY_FLOAT(rocketx);
-        OY_FLOAT(rockety);
-        OY_VEC(rocketrotation);
-        OY_FLOAT(rocketrotationz);
-        OY_VEC(commandmodspritetransform);
-        OY_VEC(docketpayloadvector3);
-        w.Float("docketpayloadrotation.x", S::docketpayloadrotation.x);
-        w.Float("docketpayloadrotation.y", S::docketpayloadrotation.y);
-        w.Float("docketpayloadrotation.z", S::docketpayloadrotation.z);
-        w.Float("docketpayloadrotation.w", S::docketpayloadrotation.w);
-        OY_FLOAT(cmdmodxvelocity);
-        OY_FLOAT(cmdmodyvelocity);
-        OY_FLOAT(cmdmodx);
-        OY_FLOAT(cmdmody);
-        OY_FLOAT(cmdmodrotationz);
-        OY_VEC(cmdmodrotation);
-        OY_INT(fuelpodfuel);
-        OY_INT(compA);
-        OY_INT(compB);
-        OY_INT(compC);
-        OY_INT(stores);
-        OY_INT(lives);
-        OY_INT(startselector);
-        OY_INT(stated1);
-        OY_INT(stated2);
-        OY_INT(stated3);
-        OY_INT(stated4);
-        OY_INT(stated5);
-        OY_INT(stated6);
-        w.String("dronestate", S::dronestate);
-#undef OY_INT
-#undef OY_FLOAT
-#undef OY_VEC
+const ClassValues StaticsnVariables::classValues{
+    "StaticsnVariables",
+    {
+        {"rocketstage1fuel", &rocketstage1fuel},
+        {"rocketstage2fuel", &rocketstage2fuel},
+        {"multilandermainenginefuel", &multilandermainenginefuel},
+        {"navigationalThrustersfuel", &navigationalThrustersfuel},
+        {"autopilotscenesurvivor", &autopilotscenesurvivor},
+        {"mainenginethrustlevel", &mainenginethrustlevel},
+        {"mainenginelevelindicator", &mainenginelevelindicator},
+        {"rocketrotationfloat", &rocketrotationfloat},
+        {"buildstation", &buildstation},
+        {"landreset", &landreset},
+        {"damageindicator", &damageindicator},
+        {"ministationstateint", &ministationstateint},
+        {"dashindicatortarget", &dashindicatortarget},
+        {"helix", &helix},
+        {"heliy", &heliy},
+        {"helix2", &helix2},
+        {"heliy2", &heliy2},
+        {"landerxvelocity", &landerxvelocity},
+        {"landeryvelocity", &landeryvelocity},
+        {"landerx", &landerx},
+        {"landery", &landery},
+        {"landerrotationz", &landerrotationz},
+        {"landerrotation", &landerrotation},
+        {"rocketxvelocity", &rocketxvelocity},
+        {"rocketyvelocity", &rocketyvelocity},
+        {"rocketx", &rocketx},
+        {"rockety", &rockety},
+        {"rocketrotation", &rocketrotation},
+        {"rocketrotationz", &rocketrotationz},
+        {"commandmodspritetransform", &commandmodspritetransform},
+        {"docketpayloadvector3", &docketpayloadvector3},
+        {"docketpayloadrotation", &docketpayloadrotation},
+        {"cmdmodxvelocity", &cmdmodxvelocity},
+        {"cmdmodyvelocity", &cmdmodyvelocity},
+        {"cmdmodx", &cmdmodx},
+        {"cmdmody", &cmdmody},
+        {"cmdmodrotationz", &cmdmodrotationz},
+        {"cmdmodrotation", &cmdmodrotation},
+        {"fuelpodfuel", &fuelpodfuel},
+        {"compA", &compA},
+        {"compB", &compB},
+        {"compC", &compC},
+        {"stores", &stores},
+        {"lives", &lives},
+        {"startselector", &startselector},
+        {"stated1", &stated1},
+        {"stated2", &stated2},
+        {"stated3", &stated3},
+        {"stated4", &stated4},
+        {"stated5", &stated5},
+        {"stated6", &stated6},
+        {"dronestate", &dronestate},
+    }};
 
-        const S* live = S::Instance();
-        if (!live) return;
-#define OY_SCENE(field) w.Bool("scene." #field, live->field)
-        OY_SCENE(autopilotlaunch);
-        OY_SCENE(refuel);
-        OY_SCENE(stage1sep);
-        OY_SCENE(stage2sep);
-        OY_SCENE(stage3sep);
-        OY_SCENE(navthrustup);
-        OY_SCENE(navthrustdown);
-        OY_SCENE(navthrustleft);
-        OY_SCENE(navthrustright);
-        OY_SCENE(navthrusttopleft);
-        OY_SCENE(navthrusttopright);
-        OY_SCENE(dashtoggle);
-        OY_SCENE(landerimagetoggle);
-        OY_SCENE(earthlaunched);
-        OY_SCENE(rendezvous);
-        OY_SCENE(autopilononoff);
-        OY_SCENE(launchcomplete);
-        OY_SCENE(stationdockcomplete);
-        OY_SCENE(landingcompleted);
-        OY_SCENE(testingon);
-        OY_SCENE(autolaunch);
-        OY_SCENE(inspace);
-        OY_SCENE(autopilotfirstpod);
-        w.Int("scene.camerafocus", live->camerafocus);
-        w.Float("scene.nearfar", live->nearfar);
-        w.Float("scene.cameramain1xpos", live->cameramain1xpos);
-        w.Float("scene.cameramain1ypos", live->cameramain1ypos);
-        OY_SCENE(launchsuccess);
-        OY_SCENE(moonshot);
-        OY_SCENE(commandmodstabiliser);
-        OY_SCENE(commandmodposition);
-        OY_SCENE(fixvehicle);
-        OY_SCENE(allbuttondisabled);
-        OY_SCENE(payloadmoveranime);
-        OY_SCENE(splashdown);
-        OY_SCENE(startradar);
-        OY_SCENE(parachuteenable);
-        OY_SCENE(parachutepanel);
-        OY_SCENE(payloadbool);
-        OY_SCENE(satpayload);
-        OY_SCENE(satpayload2);
-        OY_SCENE(satpayload3);
-        OY_SCENE(telpayload);
-        OY_SCENE(payload);
-        OY_SCENE(airlock1pod);
-        OY_SCENE(airlock2pod);
-        OY_SCENE(hab1pod);
-        OY_SCENE(hab2pod);
-        OY_SCENE(lab2pod);
-        OY_SCENE(lab3pod);
-        OY_SCENE(lab4pod);
-        OY_SCENE(lab5pod);
-        OY_SCENE(commpod);
-        OY_SCENE(cmdpod);
-        OY_SCENE(storepod);
-        OY_SCENE(ministationbreakup);
-        OY_SCENE(satellitepayload);
-        OY_SCENE(gobool);
-        OY_SCENE(recovery);
-        OY_SCENE(hover);
-        OY_SCENE(hooked);
-        OY_SCENE(unhooked);
-        OY_SCENE(recovery2);
-        OY_SCENE(hover2);
-        OY_SCENE(hooked2);
-        OY_SCENE(unhooked2);
-        OY_SCENE(stationfuelup);
-        OY_SCENE(resetdestroy);
-        OY_SCENE(rocketisactive);
-        OY_SCENE(stage2);
-        OY_SCENE(reentry);
-        OY_SCENE(retract);
-        OY_SCENE(payloaddropoff);
-        OY_SCENE(gameover);
-        OY_SCENE(landerdocked);
-        OY_SCENE(craneactive);
-        OY_SCENE(moonlanded);
-        OY_SCENE(finalmoonlaunch);
-        OY_SCENE(mooncrash);
-#undef OY_SCENE
+namespace {
+
+using S = StaticsnVariables;
+
+// The per-scene fields the state dump writes, as "scene.NAME".
+const MemberValues<S> kSceneFields{
+    {"autopilotlaunch", &S::autopilotlaunch},
+    {"refuel", &S::refuel},
+    {"stage1sep", &S::stage1sep},
+    {"stage2sep", &S::stage2sep},
+    {"stage3sep", &S::stage3sep},
+    {"navthrustup", &S::navthrustup},
+    {"navthrustdown", &S::navthrustdown},
+    {"navthrustleft", &S::navthrustleft},
+    {"navthrustright", &S::navthrustright},
+    {"navthrusttopleft", &S::navthrusttopleft},
+    {"navthrusttopright", &S::navthrusttopright},
+    {"dashtoggle", &S::dashtoggle},
+    {"landerimagetoggle", &S::landerimagetoggle},
+    {"earthlaunched", &S::earthlaunched},
+    {"rendezvous", &S::rendezvous},
+    {"autopilononoff", &S::autopilononoff},
+    {"launchcomplete", &S::launchcomplete},
+    {"stationdockcomplete", &S::stationdockcomplete},
+    {"landingcompleted", &S::landingcompleted},
+    {"testingon", &S::testingon},
+    {"autolaunch", &S::autolaunch},
+    {"inspace", &S::inspace},
+    {"autopilotfirstpod", &S::autopilotfirstpod},
+    {"camerafocus", &S::camerafocus},
+    {"nearfar", &S::nearfar},
+    {"cameramain1xpos", &S::cameramain1xpos},
+    {"cameramain1ypos", &S::cameramain1ypos},
+    {"launchsuccess", &S::launchsuccess},
+    {"moonshot", &S::moonshot},
+    {"commandmodstabiliser", &S::commandmodstabiliser},
+    {"commandmodposition", &S::commandmodposition},
+    {"fixvehicle", &S::fixvehicle},
+    {"allbuttondisabled", &S::allbuttondisabled},
+    {"payloadmoveranime", &S::payloadmoveranime},
+    {"splashdown", &S::splashdown},
+    {"startradar", &S::startradar},
+    {"parachuteenable", &S::parachuteenable},
+    {"parachutepanel", &S::parachutepanel},
+    {"payloadbool", &S::payloadbool},
+    {"satpayload", &S::satpayload},
+    {"satpayload2", &S::satpayload2},
+    {"satpayload3", &S::satpayload3},
+    {"telpayload", &S::telpayload},
+    {"payload", &S::payload},
+    {"airlock1pod", &S::airlock1pod},
+    {"airlock2pod", &S::airlock2pod},
+    {"hab1pod", &S::hab1pod},
+    {"hab2pod", &S::hab2pod},
+    {"lab2pod", &S::lab2pod},
+    {"lab3pod", &S::lab3pod},
+    {"lab4pod", &S::lab4pod},
+    {"lab5pod", &S::lab5pod},
+    {"commpod", &S::commpod},
+    {"cmdpod", &S::cmdpod},
+    {"storepod", &S::storepod},
+    {"ministationbreakup", &S::ministationbreakup},
+    {"satellitepayload", &S::satellitepayload},
+    {"gobool", &S::gobool},
+    {"recovery", &S::recovery},
+    {"hover", &S::hover},
+    {"hooked", &S::hooked},
+    {"unhooked", &S::unhooked},
+    {"recovery2", &S::recovery2},
+    {"hover2", &S::hover2},
+    {"hooked2", &S::hooked2},
+    {"unhooked2", &S::unhooked2},
+    {"stationfuelup", &S::stationfuelup},
+    {"resetdestroy", &S::resetdestroy},
+    {"rocketisactive", &S::rocketisactive},
+    {"stage2", &S::stage2},
+    {"reentry", &S::reentry},
+    {"retract", &S::retract},
+    {"payloaddropoff", &S::payloaddropoff},
+    {"gameover", &S::gameover},
+    {"landerdocked", &S::landerdocked},
+    {"craneactive", &S::craneactive},
+    {"moonlanded", &S::moonlanded},
+    {"finalmoonlaunch", &S::finalmoonlaunch},
+    {"mooncrash", &S::mooncrash},
+};
+
+}  // namespace
+
+void StaticsnVariables::RegisterStateDump() {
+    StateDump::Register("StaticsnVariables", [](StateWriter& out) {
+        classValues.Write(out);
+        if (const StaticsnVariables* live = Instance()) kSceneFields.Write(*live, "scene.", out);
     });
 }
 

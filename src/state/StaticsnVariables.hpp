@@ -25,12 +25,16 @@
 
 namespace oy {
 
+class ClassValues;
 class DashboardIndicators;
 class StandardGameManager;
 
 class StaticsnVariables : public Script {
   public:
     // ---- Class-wide values --------------------------------------------------------------------
+    // Each one is also a line of classValues (StaticsnVariables.cpp): the state dump and the
+    // tests' reset of everything go through that table.
+    static const ClassValues classValues;
     static inline int rocketstage1fuel = 0;
     static inline int rocketstage2fuel = 0;
     static inline int multilandermainenginefuel = 0;
@@ -85,6 +89,8 @@ class StaticsnVariables : public Script {
     static inline std::string dronestate;
 
     // ---- Per-scene fields ---------------------------------------------------------------------
+    // Each value field is also a line of the scene-field table in StaticsnVariables.cpp, which
+    // the state dump writes.
     Ref<DashboardIndicators> dashboardindicators;
     Ref<StandardGameManager> gamemanager;
     bool autopilotlaunch = false;

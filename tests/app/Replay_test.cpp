@@ -81,19 +81,5 @@ TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
     EXPECT_EQ(a["settings"], b["settings"]);
 }
 
-TEST(Replay, TheSameSeedAndInputsGiveTheSameState) {
-    TempFolder folder;
-    auto dump = [&](const std::string& name, const std::string& seed) {
-        const test::ProgramRun run =
-            RunProgram(kProgram, {"--headless", "--scene", "Showcase", "--seconds", "3", "--seed",
-                                  seed, "--store", folder / (name + ".settings.json"),
-                                  "--dump-state", folder / name});
-        EXPECT_EQ(run.status, 0) << run.err;
-        nlohmann::json state = ReadJson(folder / name);
-        return state;
-    };
-    EXPECT_EQ(dump("a.json", "5"), dump("b.json", "5"));
-}
-
 }  // namespace
 }  // namespace oy

@@ -79,18 +79,9 @@ void StoreGameUnderWay() {
     P::SetAnimationController(5);
     P::SetMissionOne(1);
     P::SetDroneState("111200");
-    S::buildstation = 5;
-    S::lives = -2;
-    S::stores = 40;
-    S::stated1 = S::stated2 = S::stated3 = S::stated4 = 1;
-    A::animator = 5;
-    A::podbuildanime = 8;
-    A::spacestationanime = 1000;
-    A::moonlanderanime = 1;
-    A::drone1buildstatestation = 12;
-    A::drone2buildstatestation = 14;
-    A::drone1buildstatelander = 3;
-    A::drone2buildstatelander = 4;
+    // The class-wide copies, as the program loads them at start.
+    S::LoadStoredProgress();
+    A::LoadProgress();
 }
 
 TEST_F(MainMenuTest, ResetAllScoresErasesEveryStoredValueAndTheBlackboardCopy) {
@@ -110,6 +101,10 @@ TEST_F(MainMenuTest, ResetAllScoresErasesEveryStoredValueAndTheBlackboardCopy) {
     EXPECT_EQ(S::buildstation, 0);
     EXPECT_EQ(S::lives, 0);
     EXPECT_EQ(S::stores, 0);
+    for (int value : {S::fuelpodfuel, S::compA, S::compB, S::compC, S::ministationstateint}) {
+        EXPECT_EQ(value, 0);
+    }
+    EXPECT_EQ(S::dronestate, "000000");
     for (int bay : {S::stated1, S::stated2, S::stated3, S::stated4, S::stated5, S::stated6}) {
         EXPECT_EQ(bay, 0);
     }

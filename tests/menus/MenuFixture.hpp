@@ -1,7 +1,7 @@
 #pragma once
 // A small "Main" scene for the menu tests: every element the main menu script is given, built
-// under a director (so scene changes happen) with a test's own settings store. The blackboard's
-// class-wide values are put back to a first start before every test.
+// under a director (so scene changes happen) with a test's own settings store. Every class's
+// class-wide values are put back to their start values before and after every test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "menus/MainMenuScript.hpp"
 #include "platform/AppServices.hpp"
+#include "platform/ClassValuesRegistry.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
@@ -24,27 +25,6 @@
 
 namespace oy::menutest {
 
-inline void ResetBlackboard() {
-    using S = StaticsnVariables;
-    using A = AnimationController;
-    S::buildstation = 0;
-    S::lives = 0;
-    S::startselector = 0;
-    S::autopilotscenesurvivor = 0;
-    S::fuelpodfuel = 0;
-    S::compA = S::compB = S::compC = 0;
-    S::stores = 0;
-    S::stated1 = S::stated2 = S::stated3 = S::stated4 = S::stated5 = S::stated6 = 0;
-    A::animator = 0;
-    A::podbuildanime = 0;
-    A::spacestationanime = 0;
-    A::moonlanderanime = 0;
-    A::drone1buildstatestation = 0;
-    A::drone2buildstatestation = 0;
-    A::drone1buildstatelander = 0;
-    A::drone2buildstatelander = 0;
-}
-
 inline bool Shown(ObjectHandle object) {
     return object && object->IsActive();
 }
@@ -55,14 +35,14 @@ class MainMenuTest : public ::testing::Test {
         SettingsStore::InstallShared(&store);
         AppServices::Reset();
         DebugLog::Clear();
-        ResetBlackboard();
+        ClassValuesRegistry::ResetAll();
         director.Register("Main", [this](Scene& scene) { Build(scene); });
         director.Register("Game", [](Scene& scene) { scene.CreateObject("GameRoot"); });
     }
     void TearDown() override {
         SettingsStore::InstallShared(nullptr);
         AppServices::Reset();
-        ResetBlackboard();
+        ClassValuesRegistry::ResetAll();
     }
 
     // Loads "Main" (its start step runs) and returns its menu script.

@@ -1,0 +1,34 @@
+#pragma once
+// The in-game menu of the game scene: a dialog over the dashboard that holds the scene changes
+// (restart the mission, back to the main menu). The dashboard's menu button opens and closes it,
+// and so does the Escape key on a desktop: the menu toggles when the key goes down, so holding
+// it toggles once. A key already held when the scene starts (the press that left the previous
+// scene) does nothing until it is let go.
+
+#include "platform/Handle.hpp"
+#include "platform/Script.hpp"
+
+namespace oy {
+
+class AudioSource;
+
+class InGameMenu : public Script {
+  public:
+    ObjectHandle panel;     // (scene) the menu dialog, hidden while the game is flown
+    Ref<AudioSource> beep;  // (scene) button sound
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    void Toggle();
+    void Open();
+    void Close();
+    bool IsOpen() const;
+
+  private:
+    void SetOpen(bool open);
+
+    bool escapeHeld_ = false;
+};
+
+}  // namespace oy

@@ -1,0 +1,124 @@
+#pragma once
+// The dashboard of the game scene: where every control and read-out of the whole game stands,
+// and the builder of its frame (the panel with its rocket and drone layouts, the system log, the
+// alert banner and the signal bar). The areas other builders fill are made as boxes here, so
+// each panel goes into its place instead of moving others: the launch panel and the camera
+// controls (GameLaunchPanel) fill theirs; the read-outs, target buttons, radar, engine level and
+// parachute stay empty boxes until their panels are built.
+//
+// Regions are given on the 1280 x 720 design canvas, each anchored to its own corner or edge: a
+// wider screen (20:9) only widens the gaps in the middle, a taller one (4:3) the gap between the
+// top and the bottom rows. Flight controls sit in the bottom corners under the thumbs, read-outs
+// and the banner along the top, the log and the radar down the sides; every button is at least
+// 56 pixels on both sides.
+//
+//   top:     [menu][log] [read-outs left]   [  banner  ]   [read-outs right] [tools]
+//                                           [  signal  ]
+//   left:    system log, launch panel      right: radar, target buttons
+//   bottom:  rocket: steering slider     fuel (stages 1, 2)     eject stage 1, peak, panel
+//            drone:  six thrusters       fuel (main, thrusters) engine level, gear, engine +/-
+//
+// The six thruster buttons are placed by where they push the drone: the left thruster (`left`,
+// flag navthrustleft) pushes it to its right, so that button sits on the right of the cluster
+// with an arrow to the right; the top-left thruster (`tleft`) turns it clockwise.
+//
+// Control paths: Canvas/Dashboard/RocketControlPanel/{Steering/Rotation, Eject/Stage1,
+// Eject/Peak, Eject/Panel}; Canvas/Dashboard/LanderControlPanel/{Thrusters/Up, Thrusters/Down,
+// Thrusters/Left, Thrusters/Right, Thrusters/TopLeft, Thrusters/TopRight, Engine/MainUp,
+// Engine/MainDown, Engine/Gear}; Canvas/Dashboard/TopBar/{Menu, Log}.
+
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+#include "platform/ui/UiLayout.hpp"
+
+namespace oy {
+
+class Button;
+class DashBoardScript;
+class DashboardAlerts;
+class Scene;
+class SceneObject;
+class Slider;
+class StandardLogControl;
+
+namespace dash {
+
+// A place on the canvas: anchor, offset from the anchor point and size, in logical pixels.
+struct Region {
+    Anchor anchor;
+    Vec2 offset;
+    Vec2 size;
+};
+
+inline constexpr float kEdge = 12;
+inline constexpr float kGap = 8;
+
+// Top row, 12 from the top edge.
+inline constexpr Region kMenuButton{Anchor::TopLeft, {kEdge, kEdge}, {64, 64}};
+inline constexpr Region kLogButton{Anchor::TopLeft, {84, kEdge}, {64, 64}};
+inline constexpr Region kReadoutsLeft{Anchor::TopLeft, {160, kEdge}, {268, 92}};
+inline constexpr Region kBanner{Anchor::Top, {0, kEdge}, {404, 54}};
+inline constexpr Region kSignal{Anchor::Top, {0, 72}, {404, 32}};
+inline constexpr Region kReadoutsRight{Anchor::TopRight, {-160, kEdge}, {268, 92}};
+inline constexpr Region kToolButtons{Anchor::TopRight, {-kEdge, kEdge}, {136, 64}};
+
+// Left column under the top row: the log, then the launch panel down to the drone's thrusters.
+inline constexpr Region kSystemLog{Anchor::TopLeft, {kEdge, 112}, {384, 300}};
+inline constexpr Region kLaunchPanel{Anchor::TopLeft, {kEdge, 420}, {384, 124}};
+
+// Right column: the small radar and a 4 x 4 grid of 56-pixel target buttons.
+inline constexpr Region kRadar{Anchor::TopRight, {-kEdge, 112}, {156, 156}};
+inline constexpr Region kTargets{Anchor::TopRight, {-kEdge, 276}, {252, 252}};
+
+// Bottom row, 12 from the bottom edge.
+inline constexpr Region kSteering{Anchor::BottomLeft, {kEdge, -kEdge}, {420, 104}};
+inline constexpr Region kEject{Anchor::BottomRight, {-kEdge, -kEdge}, {400, 104}};
+inline constexpr Region kFuel{Anchor::Bottom, {0, -kEdge}, {344, 104}};
+inline constexpr Region kThrusters{Anchor::BottomLeft, {kEdge, -kEdge}, {260, 160}};
+inline constexpr Region kEngine{Anchor::BottomRight, {-kEdge, -kEdge}, {216, 160}};
+// The parachute button, offered beside the gear while the drone falls too fast.
+inline constexpr Region kParachute{Anchor::BottomRight, {-236, -kEdge}, {112, 68}};
+
+// The thruster buttons: a 3 x 2 grid, and the engine card's two columns.
+inline constexpr Vec2 kThrusterButton{76, 68};
+inline constexpr Vec2 kEngineButton{96, 68};
+
+// The rocket's steering slider: degrees per second the rocket turns at full deflection
+// (positive leans it right). Keeping to the ideal tilt takes 0.86 degrees a second at full climb
+// (one degree every 35 units at 30 units a second), the autopilot sets 2; 3 at the end leaves
+// room to catch up and a fine touch in the middle.
+inline constexpr float kSteeringRange = 3;
+
+// Fuel gauges read full at the tank sizes: 1400 for each rocket stage, 10000 for the drone's
+// main engine, 15000 for its thrusters.
+inline constexpr float kStageTankFull = 1400;
+inline constexpr float kMainTankFull = 10000;
+inline constexpr float kThrusterTankFull = 15000;
+// The signal bar reads 0 to 10 (10 best).
+inline constexpr float kSignalFull = 10;
+
+}  // namespace dash
+
+// What the builder made: the scripts on the dashboard and the boxes other panels go into.
+struct GameDashboard {
+    DashBoardScript* panel = nullptr;
+    StandardLogControl* log = nullptr;
+    DashboardAlerts* alerts = nullptr;
+    Slider* signal = nullptr;
+    Button* menuButton = nullptr;
+    Button* logButton = nullptr;
+
+    ObjectHandle readoutsLeft, readoutsRight, toolButtons, radar, targets, launchPanel;
+    ObjectHandle engineLevel, parachute;
+    // The two fuel panels' gauges, filled by the navigation indicators.
+    Slider* stage1Fuel = nullptr;
+    Slider* stage2Fuel = nullptr;
+    Slider* mainFuel = nullptr;
+    Slider* thrusterFuel = nullptr;
+};
+
+// Builds the dashboard under `canvas` ("Canvas/Dashboard") with its scripts wired: the panel
+// (DashBoardScript), the system log (StandardLogControl) and the alert banner (DashboardAlerts).
+GameDashboard BuildGameDashboard(Scene& scene, SceneObject& canvas);
+
+}  // namespace oy

@@ -1,0 +1,47 @@
+#pragma once
+// The order in which the game scene draws its world, back to front (lower sorting orders first,
+// equal ones in the order they were made). The builders take every sprite's and particle
+// effect's order from here; orders that scripts set on their own sprites are named here by the
+// scripts' constants, so the whole stack reads in one place.
+
+#include "scenery/StandardScrollingTexture.hpp"
+#include "scenery/StandardStaticSea.hpp"
+
+namespace oy::draw::game {
+
+// ---- The backdrop: space and the sky ride on the camera, the rest stands in the world --------
+inline constexpr int kSpaceBackdrop = StandardScrollingTexture::kSortingOrder;  // -200
+inline constexpr int kSky = -150;  // over space, which shows as the sky fades with height
+inline constexpr int kHills = -95;
+inline constexpr int kClouds = -90;  // the low clouds over the coast and the spawned ones
+inline constexpr int kFarSea = -80;
+inline constexpr int kLand = -60;
+inline constexpr int kFacilities = -58;
+inline constexpr int kNearSea = -53;
+inline constexpr int kSea = StandardStaticSea::kSortingOrder;  // -49: drifts in front of the coast
+inline constexpr int kWaves = -48;
+
+// ---- The launch site and the vehicles --------------------------------------------------------
+// The track lies under everything; the arms swing behind the tower, both behind the rocket.
+inline constexpr int kTrack = -20;
+inline constexpr int kArms = 4;
+inline constexpr int kTower = 5;
+inline constexpr int kClamps = 7;
+inline constexpr int kPadBase = 8;
+// The pad's glow and billows at ignition, behind the flames.
+inline constexpr int kExhaust = 9;
+// The rocket's picture, flying or on the transporter: its parts draw from kRocket + 1 (stage 2)
+// to kRocket + 5 (fairing and peak), see RocketPicture. Each stage's flames draw
+// kFlamesBelowStage under the stage, its embers one further down and its smoke two; the air
+// streaks over the whole rocket.
+inline constexpr int kRocket = 10;
+inline constexpr int kFlamesBelowStage = 2;
+inline constexpr int kAirStreaks = 18;
+// The transporter in front of the pad, with the mount it carries the rocket on.
+inline constexpr int kCarriedMount = 17;
+inline constexpr int kChassis = 18;
+inline constexpr int kWheels = 19;
+// The freed drone, in front of everything of the launch.
+inline constexpr int kDrone = 20;
+
+}  // namespace oy::draw::game

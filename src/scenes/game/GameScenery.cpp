@@ -1,0 +1,123 @@
+#include "scenes/game/GameScenery.hpp"
+
+#include <memory>
+
+#include "launch/CameraScript.hpp"
+#include "platform/Scene.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Sprite.hpp"
+#include "scenery/StandardScrollingTexture.hpp"
+#include "scenery/StandardSkyBackground.hpp"
+#include "scenery/StandardSkyClouds.hpp"
+#include "scenery/StandardStandardSkyCloudDestroyer.hpp"
+#include "scenery/StandardStaticSea.hpp"
+#include "scenery/Waves.hpp"
+#include "scenes/WorldKit.hpp"
+#include "scenes/WorldLayout.hpp"
+#include "scenes/art/launchsite/CoastArt.hpp"
+#include "scenes/art/sea/SeaArt.hpp"
+#include "scenes/art/sky/SkyArt.hpp"
+#include "scenes/art/sky/SpaceArt.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
+
+namespace oy {
+namespace {
+
+namespace game = world::game;
+
+namespace order = draw::game;
+
+// The colour of the space behind everything, where the backdrop's stars are not.
+constexpr Color kSpace = Color::Hex(0x03050d);
+
+// The sky rides on the camera, pale below the horizon's height on the pad (4.4 below the
+// camera's centre).
+constexpr float kHorizonBelowCamera = SeaArt::kHorizonY - game::kCameraPosition.y;
+
+using world::SpriteObject;
+
+// A cloud the spawner puts near the camera; it removes itself when the camera leaves it. All
+// clouds share one picture, rasterised once.
+Template CloudTemplate(ArtRef cloud) {
+    return {"Cloud", [cloud = std::move(cloud)](SceneObject& root) {
+                root.transform.SetLocalScale({2.6f, 2.6f, 1});
+                root.Add<Sprite>(cloud, order::kClouds);
+                root.Add<StandardStandardSkyCloudDestroyer>();
+            }};
+}
+
+// The near sea scrolls slowly to the side, a wave strip bobs in front of it.
+void BuildSea(Scene& scene, SceneObject& world) {
+    const float seaY = SeaArt::kNearSeaY + 0.1f;
+    SceneObject& sea = SpriteObject(
+        scene, "Sea", &world, {0, seaY},
+        SeaArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee), SeaArt::SeaColor(seaY - 0.2f),
+                          Color::White().WithAlpha(0.7f)),
+        order::kSea);
+    sea.Get<Sprite>()->SetTiled(true);
+    sea.SetTag("Sea");
+    sea.Add<StandardStaticSea>();
+
+    // The strip's own numbers bob it between x 1633.2 and 1639.2 and y -11.72 and -10.72 in its
+    // row; the row puts that range just in front of the coast.
+    SceneObject& row = scene.CreateObject("WaveRow", &world);
+    const float middleX = (Waves::kLeftX + Waves::kRightX) * 0.5f;
+    row.transform.SetLocalPosition({-middleX, -3.3f - Waves::kHighY, 0});
+    const float stripY = -3.3f;
+    SceneObject& strip = SpriteObject(
+        scene, "WaveStrip", &row, {Waves::kLeftX, Waves::kHighY},
+        SeaArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8), SeaArt::SeaColor(stripY - 0.3f),
+                          Color::White().WithAlpha(0.8f)),
+        order::kWaves);
+    strip.Get<Sprite>()->SetTiled(true);
+    Waves& waves = row.Add<Waves>();
+    waves.waves = strip.Handle();
+}
+
+}  // namespace
+
+GameCamera BuildGameCamera(Scene& scene) {
+    GameCamera out;
+    SceneObject& rig = scene.CreateObject("Main Camera");
+    rig.transform.SetPosition(game::kCameraPosition);
+    SceneObject& lens = scene.CreateObject("GameCamera", &rig);
+    out.camera = &lens.Add<Camera>(game::kCameraSize);
+    out.camera->SetBackground(kSpace);
+    out.rig = &rig;
+    CameraScript& script = rig.Add<CameraScript>();
+    script.maingamecamera = out.camera;
+    out.script = &script;
+
+    SceneObject& sky = SpriteObject(scene, "Sky", &lens, {0, 0},
+                                    SkyArt::CameraSky(kHorizonBelowCamera), order::kSky);
+    StandardSkyBackground& fade = sky.Add<StandardSkyBackground>();
+    fade.cameramain1 = rig.Handle();
+
+    SceneObject& backdrop = SpriteObject(scene, "SpaceBackdrop", &lens, {0, 0},
+                                         SpaceArt::StarField(), order::kSpaceBackdrop);
+    backdrop.Get<Sprite>()->SetTiled(true);
+    backdrop.Add<StandardScrollingTexture>();
+    return out;
+}
+
+void BuildGameScenery(Scene& scene, const GameCamera& camera) {
+    SceneObject& world = scene.CreateObject("Scenery");
+    SpriteObject(scene, "FarHills", &world, {0, 0}, CoastArt::FarHills(), order::kHills);
+    SpriteObject(scene, "FarSea", &world, {0, 0}, SeaArt::Sea(), order::kFarSea);
+    SpriteObject(scene, "Land", &world, {0, 0}, CoastArt::Land(game::kCoastExtension),
+                 order::kLand);
+    SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, CoastArt::kApronY},
+                 CoastArt::Facilities(), order::kFacilities);
+    SpriteObject(scene, "NearSea", &world, {0, 0}, SeaArt::NearSea(), order::kNearSea);
+    BuildSea(scene, world);
+
+    const ArtRef cloud = SkyArt::Cloud();
+    for (const Vec3& place : game::kClouds) {
+        SpriteObject(scene, "LowCloud", &world, {place.x, place.y}, cloud, order::kClouds, place.z);
+    }
+    StandardSkyClouds& spawner = scene.CreateObject("Clouds").Add<StandardSkyClouds>();
+    spawner.clouds = CloudTemplate(cloud);
+    spawner.cameramain1 = camera.rig->Handle();
+}
+
+}  // namespace oy
