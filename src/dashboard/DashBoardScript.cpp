@@ -1,20 +1,18 @@
 #include "dashboard/DashBoardScript.hpp"
 
-#include <algorithm>
-#include <string>
-
-#include "dashboard/StandardLogControl.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
 
 namespace oy {
 
 void DashBoardScript::OnCreate() {
     AppServices::SetTargetFrameRate(30);
     AppServices::SetKeepScreenAwake(true);
+    GameScript::OnCreate();
     staticsnvariables = FindScript<StaticsnVariables>();
-    syslog = FindScript<StandardLogControl>();
 }
 
 void DashBoardScript::OnStart() {
@@ -24,12 +22,12 @@ void DashBoardScript::OnStart() {
 
 void DashBoardScript::DelayStart() {
     StaticsnVariables::mainenginethrustlevel = 0;
-    if (rocketrotationslider) rocketrotationslider->SetValue(0);
+    SetValue(rocketrotationslider, 0, "rocketrotationslider");
     SetFlag(&StaticsnVariables::dashtoggle, true);
-    ShowPanel(rocketcontrolpanel, true, "rocketcontrolpanel");
-    ShowPanel(rocketfuelpanel, true, "rocketfuelpanel");
-    ShowPanel(landercontrolpanel, false, "landercontrolpanel");
-    ShowPanel(landerfuelpanel, false, "landerfuelpanel");
+    Show(rocketcontrolpanel, true, "rocketcontrolpanel");
+    Show(rocketfuelpanel, true, "rocketfuelpanel");
+    Show(landercontrolpanel, false, "landercontrolpanel");
+    Show(landerfuelpanel, false, "landerfuelpanel");
     LockEjectControls();
     SetFlag(&StaticsnVariables::landerimagetoggle, false);
     mainenginethrustlevelincrementer = 0.2f;
@@ -52,23 +50,16 @@ void DashBoardScript::OnFrame() {
     }
 
     // 2. The rotation slider steers only after launch, above the pad's tower.
-    if (rocketrotationslider) {
-        rocketrotationslider->SetInteractable(board->earthlaunched &&
-                                              StaticsnVariables::rockety > 30);
-        StaticsnVariables::rocketrotationfloat = rocketrotationslider->Value();
-    } else {
-        missing_.Report("rocketrotationslider");
+    if (Slider* steering = Need(rocketrotationslider, "rocketrotationslider")) {
+        steering->SetInteractable(board->earthlaunched && StaticsnVariables::rockety > 30);
+        StaticsnVariables::rocketrotationfloat = steering->Value();
     }
 
     // 3. Stage 1 nearly empty: its eject unlocks, with a warning once per scene (pad starts).
     if (StaticsnVariables::rocketstage1fuel <= 100 && board->earthlaunched) {
         SetInteractable(stage1btneject, true, "stage1btneject");
         if (stage1audioint == 0 && StaticsnVariables::startselector == 0) {
-            if (stage1audio) {
-                if (!stage1audio->IsPlaying()) stage1audio->Play();
-            } else {
-                missing_.Report("stage1audio");
-            }
+            PlayUnlessPlaying(stage1audio, "stage1audio");
             stage1audioint = 1;
         }
     }
@@ -150,15 +141,15 @@ void DashBoardScript::DashToggleManual() {
     StaticsnVariables* board = Board();
     if (!board) return;
     const bool rocket = board->dashtoggle;
-    ShowPanel(rocketcontrolpanel, rocket, "rocketcontrolpanel");
-    ShowPanel(rocketfuelpanel, rocket, "rocketfuelpanel");
-    ShowPanel(landercontrolpanel, !rocket, "landercontrolpanel");
-    ShowPanel(landerfuelpanel, !rocket, "landerfuelpanel");
+    Show(rocketcontrolpanel, rocket, "rocketcontrolpanel");
+    Show(rocketfuelpanel, rocket, "rocketfuelpanel");
+    Show(landercontrolpanel, !rocket, "landercontrolpanel");
+    Show(landerfuelpanel, !rocket, "landerfuelpanel");
 }
 
 void DashBoardScript::Stage1Eject() {
     SetFlag(&StaticsnVariables::stage1sep, true);
-    PlaySound(seperationnoise, "seperationnoise");
+    Play(seperationnoise, "seperationnoise");
 }
 
 void DashBoardScript::PeakEject() {
@@ -168,17 +159,14 @@ void DashBoardScript::PeakEject() {
         DebugLog::Write("Duplicate FIX THIS");
         return;
     }
-    if (commandmodprefab) {
-        SceneObject& drone = GetScene().Create(commandmodprefab, kDroneSpawn, 0);
-        createddrone_ = drone.Handle();
-    } else {
-        missing_.Report("commandmodprefab");
+    if (Needs(commandmodprefab, "commandmodprefab")) {
+        createddrone_ = GetScene().Create(commandmodprefab, kDroneSpawn, 0).Handle();
     }
-    PlaySound(seperationnoise, "seperationnoise");
+    Play(seperationnoise, "seperationnoise");
 }
 
 bool DashBoardScript::DroneExists() const {
-    if (GetScene().FindByName("Drone0")) return true;
+    if (GetScene().FindByName(name::kDrone)) return true;
     // The drone names itself "Drone0" on its start step; until then (a second eject in the
     // same frame) the one this panel just made still counts.
     return createddrone_ && createddrone_->Name() == commandmodprefab.name;
@@ -186,12 +174,8 @@ bool DashBoardScript::DroneExists() const {
 
 void DashBoardScript::PanelEject() {
     SetFlag(&StaticsnVariables::stage3sep, true);
-    if (rocketrotationslider) {
-        rocketrotationslider->SetValue(0);
-    } else {
-        missing_.Report("rocketrotationslider");
-    }
-    PlaySound(undock, "undock");
+    SetValue(rocketrotationslider, 0, "rocketrotationslider");
+    Play(undock, "undock");
     SetFlag(&StaticsnVariables::rendezvous, true);
 }
 
@@ -199,16 +183,11 @@ void DashBoardScript::LandingGear() {
     StaticsnVariables* board = Board();
     if (!board) return;
     board->reentry = !board->reentry;
-    const char* line = board->reentry ? "Landing gear down" : "Landing gear up";
-    if (syslog) {
-        syslog->CommandModUpdate(line);
-    } else {
-        missing_.Report("StandardLogControl");
-    }
+    Log().CommandModUpdate(board->reentry ? "Landing gear down" : "Landing gear up");
 }
 
 void DashBoardScript::ScriptReset() {
-    if (rocketrotationslider) rocketrotationslider->SetValue(0);
+    SetValue(rocketrotationslider, 0, "rocketrotationslider");
     SetFlag(&StaticsnVariables::dashtoggle, true);
     LockEjectControls();
     SetFlag(&StaticsnVariables::landerimagetoggle, false);
@@ -225,11 +204,7 @@ void DashBoardScript::LockEjectControls() {
     SetInteractable(stage1btneject, false, "stage1btneject");
     SetInteractable(stage2btneject, false, "stage2btneject");
     SetInteractable(stage3btneject, false, "stage3btneject");
-    if (rocketrotationslider) {
-        rocketrotationslider->SetInteractable(false);
-    } else {
-        missing_.Report("rocketrotationslider");
-    }
+    SetInteractable(rocketrotationslider, false, "rocketrotationslider");
 }
 
 void DashBoardScript::SetFlightButtonsInteractable(bool interactable) {
@@ -242,31 +217,6 @@ void DashBoardScript::SetFlightButtonsInteractable(bool interactable) {
     SetInteractable(mainup, interactable, "mainup");
     SetInteractable(maindown, interactable, "maindown");
     SetInteractable(geardown, interactable, "geardown");
-}
-
-void DashBoardScript::SetInteractable(const Ref<Button>& button, bool interactable,
-                                      std::string_view name) {
-    if (button) {
-        button->SetInteractable(interactable);
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void DashBoardScript::ShowPanel(const ObjectHandle& panel, bool shown, std::string_view name) {
-    if (panel) {
-        panel->SetActive(shown);
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void DashBoardScript::PlaySound(const Ref<AudioSource>& source, std::string_view name) {
-    if (source) {
-        source->Play();
-    } else {
-        missing_.Report(name);
-    }
 }
 
 void DashBoardScript::SetFlag(bool StaticsnVariables::*flag, bool value) {
@@ -291,9 +241,7 @@ void DashBoardScript::ClearSeparationFlags() {
 }
 
 StaticsnVariables* DashBoardScript::Board() {
-    if (StaticsnVariables* board = staticsnvariables.Get()) return board;
-    missing_.Report("StaticsnVariables");
-    return nullptr;
+    return Need(staticsnvariables, "StaticsnVariables");
 }
 
 }  // namespace oy

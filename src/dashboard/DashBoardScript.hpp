@@ -11,26 +11,22 @@
 // rocket's fuel runs out. The peak eject creates the drone. Other scripts (aborts, autopilot,
 // docking) call the public operations directly, exactly as the buttons do.
 
-#include <string_view>
-#include <vector>
-
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
-#include "platform/MissingReport.hpp"
-#include "platform/Script.hpp"
 #include "platform/Template.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
+#include "state/GameScript.hpp"
 
 namespace oy {
 
 class StaticsnVariables;
-class StandardLogControl;
 
-class DashBoardScript : public Script {
+class DashBoardScript : public GameScript {
   public:
-    // Scene-supplied controls and panels, the script's state, and the references it finds.
+    // Scene-supplied controls and panels, the script's state, and the references it finds
+    // (and the log, GameScript).
     Ref<Slider> rocketrotationslider;
     ObjectHandle rocketcontrolpanel;
     ObjectHandle landercontrolpanel;
@@ -53,7 +49,6 @@ class DashBoardScript : public Script {
     Ref<Button> stage3btneject;
     Template commandmodprefab;
     Ref<StaticsnVariables> staticsnvariables;
-    Ref<StandardLogControl> syslog;
     Ref<AudioSource> seperationnoise;
     Ref<AudioSource> undock;
 
@@ -102,19 +97,14 @@ class DashBoardScript : public Script {
     // The three eject buttons and the rotation slider not interactable.
     void LockEjectControls();
     void SetFlightButtonsInteractable(bool interactable);
-    void SetInteractable(const Ref<Button>& button, bool interactable, std::string_view name);
-    void ShowPanel(const ObjectHandle& panel, bool shown, std::string_view name);
-    void PlaySound(const Ref<AudioSource>& source, std::string_view name);
     void SetFlag(bool StaticsnVariables::*flag, bool value);
     void ClearNavigationFlags();
     void ClearSeparationFlags();
     bool DroneExists() const;
     // The blackboard, or null (reported once) when the scene has none.
     StaticsnVariables* Board();
-    // Writes one debug-log line the first time a scene-supplied object is found missing.
 
     ObjectHandle createddrone_;  // the drone made by the last peak eject
-    MissingReport missing_{"DashBoardScript"};
 };
 
 }  // namespace oy

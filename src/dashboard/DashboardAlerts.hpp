@@ -14,13 +14,13 @@
 // first tick of the scene) resets it to nominal.
 //
 // Colours are red, green, blue, alpha from 0 to 1. One banner per game scene; other scripts find
-// it once as the scene's only DashboardAlerts.
+// it once as the scene's only AlertBanner (GameScript).
 
 #include "platform/Handle.hpp"
-#include "platform/Script.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/ui/TextLabel.hpp"
+#include "state/AlertBanner.hpp"
 
 namespace oy {
 
@@ -28,7 +28,7 @@ class DashboardIndicators;
 class DashboardLaunch;
 class StaticsnVariables;
 
-class DashboardAlerts : public Script {
+class DashboardAlerts : public AlertBanner {
   public:
     // Scene-supplied and found references, and the banner's state.
     Ref<TextLabel> alertstext;
@@ -49,33 +49,22 @@ class DashboardAlerts : public Script {
     void OnFrame() override;
 
     // Banners.
-    void Nominal();
-    void ProximityAlert();
-    void AbortAlert();
-    void SignalAlert();
-    void RefuelAlert();
-    void StressAlert();
-    void DamageAlert();
+    void Nominal() override;
+    void ProximityAlert() override;
+    void AbortAlert() override;
+    void SignalAlert() override;
+    void RefuelAlert() override;
+    void StressAlert() override;
+    void DamageAlert() override;
 
     // The colour of the damage banner for a condition d (10 intact, lower is worse).
     static Color DamageColor(int d);
 
   private:
-    void Show(const char* text, Color color);
-    // The banner's label, or null (reported once) when the scene gave none.
-    TextLabel* Banner();
-    // Starts a sound unless it is already playing; true when it was started. A sound the scene
-    // did not supply is reported once (through `reported`).
-    bool PlayUnlessPlaying(const Ref<AudioSource>& source, const char* what, bool& reported);
+    void ShowBanner(const char* text, Color color);
 
     // The countdown display of a frame tick.
     void ShowCountdown(const DashboardLaunch& launch);
-
-    bool reportedNoText_ = false;
-    bool reportedNoLaunch_ = false;
-    bool reportedNoBoard_ = false;
-    bool reportedNoProximityAudio_ = false;
-    bool reportedNoAlertAudio_ = false;
 };
 
 }  // namespace oy

@@ -2,24 +2,27 @@
 
 #include "platform/ui/Slider.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/TankSizes.hpp"
 
 namespace oy {
 namespace {
 
+// Each gauge reads full at its tank's size.
 struct Gauge {
     Ref<Slider> DashboardIndicators::*slider;
-    float full;
+    const char* name;
+    int full;
     const int* fuel;
 };
 
 constexpr Gauge kGauges[] = {
-    {&DashboardIndicators::fuelstage1slider, DashboardIndicators::kStageFull,
+    {&DashboardIndicators::fuelstage1slider, "fuelstage1slider", tank::kRocketStage,
      &StaticsnVariables::rocketstage1fuel},
-    {&DashboardIndicators::fuelstage2slider, DashboardIndicators::kStageFull,
+    {&DashboardIndicators::fuelstage2slider, "fuelstage2slider", tank::kRocketStage,
      &StaticsnVariables::rocketstage2fuel},
-    {&DashboardIndicators::mainenginestage3slider, DashboardIndicators::kMainFull,
+    {&DashboardIndicators::mainenginestage3slider, "mainenginestage3slider", tank::kMainEngine,
      &StaticsnVariables::multilandermainenginefuel},
-    {&DashboardIndicators::navigationalslider, DashboardIndicators::kThrustersFull,
+    {&DashboardIndicators::navigationalslider, "navigationalslider", tank::kThrusters,
      &StaticsnVariables::navigationalThrustersfuel},
 };
 
@@ -33,13 +36,15 @@ void DashboardIndicators::OnCreate() {
 
 void DashboardIndicators::OnStart() {
     for (const Gauge& gauge : kGauges) {
-        if (Slider* slider = (this->*gauge.slider).Get()) slider->SetRange(0, gauge.full);
+        if (Slider* slider = Need(this->*gauge.slider, gauge.name)) {
+            slider->SetRange(0, static_cast<float>(gauge.full));
+        }
     }
 }
 
 void DashboardIndicators::OnFrame() {
     for (const Gauge& gauge : kGauges) {
-        if (Slider* slider = (this->*gauge.slider).Get()) {
+        if (Slider* slider = Need(this->*gauge.slider, gauge.name)) {
             slider->SetValueWithoutNotify(static_cast<float>(*gauge.fuel));
         }
     }

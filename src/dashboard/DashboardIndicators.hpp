@@ -26,11 +26,6 @@ class DashboardIndicators : public Script {
     // set for the life of the scene.
     bool aborttext = false;
 
-    // Full tanks: each rocket stage, the drone's main engine, its thrusters.
-    static constexpr float kStageFull = 1400;
-    static constexpr float kMainFull = 10000;
-    static constexpr float kThrustersFull = 15000;
-
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/DebugLog.hpp"
 #include "platform/LogEcho.hpp"
 
 namespace oy {
@@ -22,16 +21,8 @@ void StandardLogControl::OnStart() {
 }
 
 void StandardLogControl::OnFrame() {
-    if (!logmain) {
-        if (!reportedNoLogMain_) {
-            DebugLog::Write(
-                "StandardLogControl: no logmain text label in this scene; the system "
-                "log is kept but not shown");
-            reportedNoLogMain_ = true;
-        }
-        return;
-    }
-    logmain->SetText(logstring);
+    // Without its label the log keeps its text but shows nothing.
+    if (TextLabel* label = Need(logmain, "logmain")) label->SetText(logstring);
 }
 
 void StandardLogControl::LanderUpdate(std::string_view message) {
@@ -115,16 +106,9 @@ void StandardLogControl::Syslog() {
 }
 
 void StandardLogControl::SetSyslogAlpha(float alpha) {
-    if (!syslogtext) {
-        if (!reportedNoSyslogText_) {
-            DebugLog::Write(
-                "StandardLogControl: no syslogtext text label in this scene; the "
-                "Syslog button has nothing to show");
-            reportedNoSyslogText_ = true;
-        }
-        return;
+    if (TextLabel* label = Need(syslogtext, "syslogtext")) {
+        label->SetColor(kLabelGreen.WithAlpha(alpha));
     }
-    syslogtext->SetColor(kLabelGreen.WithAlpha(alpha));
 }
 
 }  // namespace oy

@@ -12,19 +12,19 @@
 //
 // Every appended line is also echoed to standard output when --log is on (LogEcho).
 //
-// One log per game scene; writers find it once as the scene's only StandardLogControl.
+// One log per game scene; writers find it once as the scene's only SystemLog (GameScript).
 
 #include <string>
 #include <string_view>
 
 #include "platform/Handle.hpp"
-#include "platform/Script.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/ui/TextLabel.hpp"
+#include "state/SystemLog.hpp"
 
 namespace oy {
 
-class StandardLogControl : public Script {
+class StandardLogControl : public SystemLog {
   public:
     // Scene-supplied, and the log's state.
     Ref<TextLabel> logmain;
@@ -45,13 +45,13 @@ class StandardLogControl : public Script {
     void OnFrame() override;
 
     // Channels: each appends "<prefix><message>\n\r".
-    void LanderUpdate(std::string_view message);          // "Lander# "
-    void CommandModUpdate(std::string_view message);      // "CommandMod# "
-    void RocketUpdate(std::string_view message);          // "Rocket# "
-    void StationDroneUpdate(std::string_view message);    // "StationDrone# "
-    void RecoveryUpdate(std::string_view message);        // "RecoveryTeam# "
-    void LaunchPadUpdate(std::string_view message);       // "LaunchControl# "
-    void MissionControlUpdate(std::string_view message);  // "MissionControl# "
+    void LanderUpdate(std::string_view message) override;          // "Lander# "
+    void CommandModUpdate(std::string_view message) override;      // "CommandMod# "
+    void RocketUpdate(std::string_view message) override;          // "Rocket# "
+    void StationDroneUpdate(std::string_view message) override;    // "StationDrone# "
+    void RecoveryUpdate(std::string_view message) override;        // "RecoveryTeam# "
+    void LaunchPadUpdate(std::string_view message) override;       // "LaunchControl# "
+    void MissionControlUpdate(std::string_view message) override;  // "MissionControl# "
 
     // Dashboard button: shows `syslogtext` when hidden, hides it when shown.
     void Syslog();
@@ -62,9 +62,6 @@ class StandardLogControl : public Script {
     // One step of the start-up self-test; re-schedules itself every 0.2 s until done.
     void InitialTextAnime();
     void SetSyslogAlpha(float alpha);
-
-    bool reportedNoLogMain_ = false;
-    bool reportedNoSyslogText_ = false;
 };
 
 }  // namespace oy

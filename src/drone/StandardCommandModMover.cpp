@@ -1,6 +1,5 @@
 #include "drone/StandardCommandModMover.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "state/StaticsnVariables.hpp"
 
@@ -15,12 +14,7 @@ void StandardCommandModMover::OnStart() {
 }
 
 void StandardCommandModMover::OnPhysics() {
-    if (!rb2d) {
-        if (!reportedBody_)
-            DebugLog::Write("StandardCommandModMover: no physics body on the drone");
-        reportedBody_ = true;
-        return;
-    }
+    if (!Need(rb2d, "physics body")) return;
     using S = StaticsnVariables;
     const Vec2 velocity = rb2d->Velocity();
     S::cmdmodxvelocity = velocity.x;

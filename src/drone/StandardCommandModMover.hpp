@@ -20,9 +20,6 @@ class StandardCommandModMover : public Script {
     void OnCreate() override;
     void OnStart() override;
     void OnPhysics() override;
-
-  private:
-    bool reportedBody_ = false;
 };
 
 }  // namespace oy

@@ -1,23 +1,16 @@
 #include "launch/CameraScript.hpp"
 
 #include "platform/ClassValues.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Slider.hpp"
+#include "state/CameraFocus.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
 
 const ClassValues CameraScript::classValues{"CameraScript", {{"rotate180", &rotate180}}};
-
-namespace {
-
-void SetSlider(const Ref<Slider>& slider, float value) {
-    if (slider) slider->SetValue(value);
-}
-
-}  // namespace
 
 void CameraScript::OnCreate() {
     staticsnvariables = FindScript<StaticsnVariables>();
@@ -28,13 +21,13 @@ void CameraScript::OnStart() {
     offset2x = -5;
     offset1y = 0;
     offset2y = 0;
-    if (staticsnvariables) {
-        staticsnvariables->camerafocus = 2;
-        staticsnvariables->launchsuccess = false;
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->camerafocus = focus::kLaunchPad;
+        board->launchsuccess = false;
     }
     rotate180 = false;
     camerasize = kCameraSize;
-    SetSlider(nearfar, 0);
+    SetValue(nearfar, 0, "nearfar");
     aqcuirerocketreload = false;
     aqcuirerocketreloadint = 0;
     int1 = 0;
@@ -43,17 +36,12 @@ void CameraScript::OnStart() {
 }
 
 void CameraScript::OnFrame() {
-    if (!staticsnvariables) {
-        ReportOnce(reportedBoard_, "CameraScript: no blackboard in this scene; camera idle");
-        return;
-    }
+    if (!Need(staticsnvariables, "StaticsnVariables")) return;
     StaticsnVariables& board = *staticsnvariables;
 
     ReadSliders();
-    if (maingamecamera) {
-        maingamecamera->SetFocalLength(camerasize - nearfarvalue);
-    } else {
-        ReportOnce(reportedCamera_, "CameraScript: no main game camera; zoom and rotation skipped");
+    if (Camera* camera = Need(maingamecamera, "maingamecamera")) {
+        camera->SetFocalLength(camerasize - nearfarvalue);
     }
     board.nearfar = nearfarvalue;
 
@@ -68,10 +56,9 @@ void CameraScript::OnFrame() {
     // The pad object is looked up once, in the second frame; the first frame only asks for it.
     if (aqcuirerocketreload && int1 == 0) {
         int1 = 1;
-        if (SceneObject* pad = GetScene().FindByName("LaunchReload")) {
+        if (SceneObject* pad =
+                Need(GetScene().FindByName(name::kLaunchReload), name::kLaunchReload)) {
             rocketreload = pad->Handle();
-        } else {
-            ReportOnce(reportedPad_, "CameraScript: no \"LaunchReload\" in this scene");
         }
         begintrackingcamera = 1;
     }
@@ -85,12 +72,9 @@ void CameraScript::OnFrame() {
 }
 
 void CameraScript::ReadSliders() {
-    if (!nearfar || !offsetsliderx || !offsetslidery) {
-        ReportOnce(reportedSliders_, "CameraScript: a camera slider is missing; it reads as 0");
-    }
-    nearfarvalue = nearfar ? nearfar->Value() : 0;
-    offsetfloatx = offsetsliderx ? offsetsliderx->Value() : 0;
-    offsetfloaty = offsetslidery ? offsetslidery->Value() : 0;
+    nearfarvalue = ValueOf(nearfar, "nearfar");
+    offsetfloatx = ValueOf(offsetsliderx, "offsetsliderx");
+    offsetfloaty = ValueOf(offsetslidery, "offsetslidery");
 }
 
 void CameraScript::Follow() {
@@ -98,29 +82,29 @@ void CameraScript::Follow() {
     const Vec3 offset = rotate180 ? offset2 : offset1;
     Transform& own = OwnTransform();
     switch (board.camerafocus) {
-        case 1:
+        case focus::kLander:
             own.SetPosition(Vec3{StaticsnVariables::landerx, StaticsnVariables::landery, 0} +
                             offset);
             break;
-        case 2:
+        case focus::kLaunchPad:
             if (rocketreload) {
                 const Vec3 pad = rocketreload->transform.Position();
                 own.SetPosition(Vec3{pad.x, pad.y + kPadHeight, 0} + offset);
             }
             break;
-        case 3:
+        case focus::kRocket:
             own.SetPosition(Vec3{StaticsnVariables::rocketx, StaticsnVariables::rockety, 0} +
                             offset);
             break;
-        case 4:
+        case focus::kDrone:
             own.SetPosition(Vec3{StaticsnVariables::cmdmodx, StaticsnVariables::cmdmody, 0} +
                             offset);
             break;
         default:
             break;
     }
-    if (maingamecamera) {
-        Transform& view = maingamecamera->Owner().transform;
+    if (Camera* camera = Need(maingamecamera, "maingamecamera")) {
+        Transform& view = camera->Owner().transform;
         Vec3 euler = view.LocalEulerAngles();
         euler.z = rotate180 ? 180.0f : 0.0f;
         view.SetLocalEulerAngles(euler);
@@ -128,24 +112,18 @@ void CameraScript::Follow() {
 }
 
 void CameraScript::OneButton() {
-    Beep();
-    SetSlider(nearfar, -5);
-    SetSlider(offsetsliderx, rotate180 ? 2.0f : -2.0f);
-    SetSlider(offsetslidery, -0.14f);
+    Play(beep, "beep");
+    SetSliders(-5, rotate180 ? 2.0f : -2.0f, -0.14f);
 }
 
 void CameraScript::TwoButton() {
-    Beep();
-    SetSlider(nearfar, 0);
-    SetSlider(offsetsliderx, 0);
-    SetSlider(offsetslidery, 0);
+    Play(beep, "beep");
+    SetSliders(0, 0, 0);
 }
 
 void CameraScript::ThreeButton() {
-    Beep();
-    SetSlider(nearfar, 5);
-    SetSlider(offsetsliderx, rotate180 ? -7.5f : 7.5f);
-    SetSlider(offsetslidery, rotate180 ? 1.1f : -1.1f);
+    Play(beep, "beep");
+    SetSliders(5, rotate180 ? -7.5f : 7.5f, rotate180 ? 1.1f : -1.1f);
 }
 
 void CameraScript::FourRotate() {
@@ -153,14 +131,10 @@ void CameraScript::FourRotate() {
     TwoButton();
 }
 
-void CameraScript::Beep() {
-    if (beep) beep->Play();
-}
-
-void CameraScript::ReportOnce(bool& reported, const char* line) {
-    if (reported) return;
-    DebugLog::Write(line);
-    reported = true;
+void CameraScript::SetSliders(float zoom, float x, float y) {
+    SetValue(nearfar, zoom, "nearfar");
+    SetValue(offsetsliderx, x, "offsetsliderx");
+    SetValue(offsetslidery, y, "offsetslidery");
 }
 
 }  // namespace oy

@@ -1,6 +1,6 @@
 #pragma once
-// The main camera of the game scene: follows whatever `camerafocus` names (1 lander or moon
-// vehicle, 2 the launch pad, 3 the rocket, 4 the drone; anything else holds still), with a zoom
+// The main camera of the game scene: follows whatever `camerafocus` names (the lander or moon
+// vehicle, the launch pad, the rocket, the drone; anything else holds still), with a zoom
 // slider, two offset sliders, three zoom presets and a 180-degree view. It publishes its position
 // and the zoom to the blackboard every frame.
 //
@@ -70,13 +70,7 @@ class CameraScript : public Script {
   private:
     void ReadSliders();
     void Follow();
-    void Beep();
-    void ReportOnce(bool& reported, const char* line);
-
-    bool reportedBoard_ = false;
-    bool reportedCamera_ = false;
-    bool reportedSliders_ = false;
-    bool reportedPad_ = false;
+    void SetSliders(float zoom, float x, float y);
 };
 
 }  // namespace oy

@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "dashboard/DashBoardScript.hpp"
-#include "dashboard/DashboardAlerts.hpp"
 #include "dashboard/DashboardIndicators.hpp"
-#include "dashboard/StandardLogControl.hpp"
 #include "platform/ClassValues.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
+#include "state/AlertBanner.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/PlayerPrefsManager.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
+#include "state/TargetNumbers.hpp"
 
 namespace oy {
 
@@ -20,11 +23,10 @@ const ClassValues DashboardLaunch::classValues{
     "DashboardLaunch", {{"triggerlaunch", &triggerlaunch}, {"launchaborted", &launchaborted}}};
 
 void DashboardLaunch::OnCreate() {
+    GameScript::OnCreate();
     dashboardscript = FindScript<DashBoardScript>();
     dashboardindicators = FindScript<DashboardIndicators>();
     staticsnvariables = FindScript<StaticsnVariables>();
-    syslog = FindScript<StandardLogControl>();
-    dashboardalerts = FindScript<DashboardAlerts>();
     SetInteractable(abort, false, "abort");
     if (StaticsnVariables* board = Board()) board->rendezvous = false;
     abortlaunchtrigger = 0;
@@ -34,20 +36,16 @@ void DashboardLaunch::OnCreate() {
 
 void DashboardLaunch::OnStart() {
     launchstressvalue = kStressNone;
-    if (launchstress) {
-        launchstress->SetValue(launchstressvalue);
-    } else {
-        missing_.Report("launchstress");
-    }
+    SetValue(launchstress, launchstressvalue, "launchstress");
     countdowntimercurrent = kCountdownSeconds;
     countdown = false;
     ShowStepTexts(kPendingColor, kPendingColor, kPendingColor);
     SetInteractable(go, false, "go");
     if (StaticsnVariables* board = Board()) board->earthlaunched = false;
     triggerlaunch = 0;
-    navmax = kNavFull;
-    mainmax = kMainFull;
-    stage1max = kStage1Full;
+    navmax = tank::kThrusters;
+    mainmax = tank::kMainEngine;
+    stage1max = tank::kRocketStage;
     fuelstatus = 0;
     rotatespeed = kWheelSpin;
     movementspeed = kTransporterStep;
@@ -82,27 +80,27 @@ void DashboardLaunch::OnFrame() {
 void DashboardLaunch::LaunchButton1() {
     Play(pressedbeep, "pressedbeep");
     triggerlaunch = 1;
-    if (StaticsnVariables* board = Board()) board->camerafocus = kFocusPad;
-    LaunchPadLine("Launch reload initiated");
-    StaticsnVariables::dashindicatortarget = kTargetStation;
+    if (StaticsnVariables* board = Board()) board->camerafocus = focus::kLaunchPad;
+    Log().LaunchPadUpdate("Launch reload initiated");
+    StaticsnVariables::dashindicatortarget = target::kStation;
     SetInteractable(one, false, "one");
     SetInteractable(spacelaunch, false, "spacelaunch");
 }
 
 void DashboardLaunch::LaunchButton2() {
     fuelstatus = 1;
-    LaunchPadLine("Fuel-up initiated");
+    Log().LaunchPadUpdate("Fuel-up initiated");
 }
 
 void DashboardLaunch::LaunchButton3() {
-    LaunchPadLine("Retract gangways initiated");
+    Log().LaunchPadUpdate("Retract gangways initiated");
 }
 
 void DashboardLaunch::LaunchButtonGo() {
     StaticsnVariables* board = Board();
     // The rocket ignites 5 s later and is released 10 s later (it watches earthlaunched).
     if (board) board->earthlaunched = true;
-    MissionControlLine("Launch sequence initiated");
+    Log().MissionControlUpdate("Launch sequence initiated");
     countdowntimerstarttime = static_cast<float>(Time());
     countdown = true;
     if (board) {
@@ -116,7 +114,7 @@ void DashboardLaunch::LaunchButtonGo() {
 void DashboardLaunch::SpaceLaunch() {
     StaticsnVariables::startselector = kStartInSpace;
     CancelScheduled();
-    LoadScene("Game");
+    LoadScene(scene::kGame);
 }
 
 void DashboardLaunch::AbortLaunch() {
@@ -130,19 +128,17 @@ void DashboardLaunch::AbortLaunch() {
     Schedule("Abort1", kAbortFirstDelay, &DashboardLaunch::Abort1);
     if (StaticsnVariables* board = Board()) board->payloadbool = false;
     countdown = false;
-    if (dashboardindicators) {
-        dashboardindicators->aborttext = true;
-    } else {
-        missing_.Report("DashboardIndicators");
+    if (DashboardIndicators* indicators = Need(dashboardindicators, "DashboardIndicators")) {
+        indicators->aborttext = true;
     }
-    if (DashboardAlerts* alerts = Alerts()) alerts->AbortAlert();
-    RocketLine("Abort initiated");
+    Alert().AbortAlert();
+    Log().RocketUpdate("Abort initiated");
 }
 
 // ---- Delayed calls -------------------------------------------------------------------------
 
 void DashboardLaunch::Retract() {
-    if (StaticsnVariables* board = Board()) board->camerafocus = kFocusRocket;
+    if (StaticsnVariables* board = Board()) board->camerafocus = focus::kRocket;
     retractplatform = true;
 }
 
@@ -150,35 +146,29 @@ void DashboardLaunch::Abort1() {
     // Stage 1 is dropped only while it is still attached.
     StaticsnVariables* board = Board();
     if (board && !board->stage2) {
-        if (dashboardscript) {
-            dashboardscript->Stage1Eject();
-        } else {
-            missing_.Report("DashBoardScript");
+        if (DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript")) {
+            dashboard->Stage1Eject();
         }
     }
     Schedule("Abort2", kAbortStepDelay, &DashboardLaunch::Abort2);
-    RocketLine("Rocket seperation initiated");
+    Log().RocketUpdate("Rocket seperation initiated");
 }
 
 void DashboardLaunch::Abort2() {
-    if (dashboardscript) {
-        dashboardscript->PeakEject();
-    } else {
-        missing_.Report("DashBoardScript");
+    if (DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript")) {
+        dashboard->PeakEject();
     }
     Schedule("Abort3", kAbortStepDelay, &DashboardLaunch::Abort3);
-    RocketLine("Abort eject peak");
+    Log().RocketUpdate("Abort eject peak");
 }
 
 void DashboardLaunch::Abort3() {
-    RocketLine("Abort eject panels");
-    StaticsnVariables::dashindicatortarget = kTargetEarth;
-    if (!dashboardscript) {
-        missing_.Report("DashBoardScript");
-        return;
-    }
-    dashboardscript->PanelEject();
-    for (int step = 0; step < kFullThrottleSteps; ++step) dashboardscript->IncreaseMainEngine();
+    Log().RocketUpdate("Abort eject panels");
+    StaticsnVariables::dashindicatortarget = target::kEarth;
+    DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript");
+    if (!dashboard) return;
+    dashboard->PanelEject();
+    for (int step = 0; step < kFullThrottleSteps; ++step) dashboard->IncreaseMainEngine();
 }
 
 // ---- Frame steps ---------------------------------------------------------------------------
@@ -197,7 +187,7 @@ void DashboardLaunch::PanelVisibility(const StaticsnVariables& board) {
 }
 
 void DashboardLaunch::DroneLockOut(const StaticsnVariables& board) {
-    if (board.camerafocus != kFocusDrone) return;
+    if (board.camerafocus != focus::kDrone) return;
     SetInteractable(go, false, "go");
     SetInteractable(one, false, "one");
     SetInteractable(spacelaunch, false, "spacelaunch");
@@ -215,10 +205,10 @@ void DashboardLaunch::StressAlertStep() {
     if (launchstressvalue > 0 && launchstressvalue < kStressWarning) {
         if (stressint != 0) return;
         stressint = 1;
-        if (DashboardAlerts* alerts = Alerts()) alerts->StressAlert();
+        Alert().StressAlert();
     } else if (stressint == 1) {
         stressint = 0;
-        if (DashboardAlerts* alerts = Alerts()) alerts->Nominal();
+        Alert().Nominal();
     }
 }
 
@@ -254,20 +244,13 @@ void DashboardLaunch::StressStep() {
             launchstressvalue = kStressNone;
         }
     }
-    if (launchstress) {
-        launchstress->SetValue(launchstressvalue);
-    } else {
-        missing_.Report("launchstress");
-    }
+    SetValue(launchstress, launchstressvalue, "launchstress");
 }
 
 void DashboardLaunch::TransporterIn() {
     if (triggerlaunch != 1) return;
-    SceneObject* carrier = platform.Get();
-    if (!carrier) {
-        missing_.Report("platform");
-        return;
-    }
+    SceneObject* carrier = Need(platform, "platform");
+    if (!carrier) return;
     if (carrier->transform.Position().x <= kPadX) return;
     carrier->transform.Translate({-movementspeed, 0, 0}, Space::World);
     SpinWheels(rotatespeed * FrameDelta());
@@ -275,7 +258,7 @@ void DashboardLaunch::TransporterIn() {
 }
 
 void DashboardLaunch::Arrival() {
-    SceneObject* carrier = platform.Get();
+    const SceneObject* carrier = Need(platform, "platform");
     if (!carrier || carrier->transform.Position().x > kPadX) return;
     Show(rocket, false, "rocket");
     rocketinstantiation = true;
@@ -294,11 +277,8 @@ void DashboardLaunch::Arrival() {
 
 void DashboardLaunch::TransporterOut() {
     if (!retractplatform) return;
-    SceneObject* carrier = platform.Get();
-    if (!carrier) {
-        missing_.Report("platform");
-        return;
-    }
+    SceneObject* carrier = Need(platform, "platform");
+    if (!carrier) return;
     if (carrier->transform.Position().x < kPlatformParkX) {
         carrier->transform.Translate({movementspeed, 0, 0}, Space::World);
         SpinWheels(-rotatespeed * FrameDelta());
@@ -313,11 +293,7 @@ void DashboardLaunch::RocketCreation() {
     if (intreload2 != 1) return;
     intreload2 = 0;
     intreload1 = 1;
-    if (rocketprefab) {
-        GetScene().Create(rocketprefab, kRocketSpawn, 0);
-    } else {
-        missing_.Report("rocketprefab");
-    }
+    if (Needs(rocketprefab, "rocketprefab")) GetScene().Create(rocketprefab, kRocketSpawn, 0);
 }
 
 void DashboardLaunch::Fuelling(StaticsnVariables& board) {
@@ -376,7 +352,7 @@ void DashboardLaunch::Retraction(StaticsnVariables& board) {
     SetInteractable(go, true, "go");
     ShowText(threetext, "Retract", kDoneColor, "threetext");
     board.gobool = true;
-    LaunchPadLine("We are GO for Launch!");
+    Log().LaunchPadUpdate("We are GO for Launch!");
     triggerlaunch = 4;
 }
 
@@ -397,74 +373,24 @@ void DashboardLaunch::ShowStepTexts(Color first, Color second, Color third) {
 
 void DashboardLaunch::ShowText(const Ref<TextLabel>& label, std::string_view text, Color color,
                                std::string_view name) {
-    if (!label) {
-        missing_.Report(name);
-        return;
-    }
-    label->SetText(text);
-    label->SetColor(color);
-}
-
-void DashboardLaunch::SetInteractable(const Ref<Button>& button, bool interactable,
-                                      std::string_view name) {
-    if (button) {
-        button->SetInteractable(interactable);
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void DashboardLaunch::Show(const ObjectHandle& part, bool shown, std::string_view name) {
-    if (part) {
-        part->SetActive(shown);
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void DashboardLaunch::Play(const Ref<AudioSource>& source, std::string_view name) {
-    if (source) {
-        source->Play();
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void DashboardLaunch::PlayUnlessPlaying(const Ref<AudioSource>& source, std::string_view name) {
-    if (!source) {
-        missing_.Report(name);
-    } else if (!source->IsPlaying()) {
-        source->Play();
-    }
-}
-
-void DashboardLaunch::Stop(const Ref<AudioSource>& source, std::string_view name) {
-    if (source) {
-        source->Stop();
-    } else {
-        missing_.Report(name);
-    }
+    TextLabel* found = Need(label, name);
+    if (!found) return;
+    found->SetText(text);
+    found->SetColor(color);
 }
 
 void DashboardLaunch::SpinWheels(float degrees) {
     const ObjectHandle* wheels[] = {&wheel1, &wheel2, &wheel3};
     const char* names[] = {"wheel1", "wheel2", "wheel3"};
     for (std::size_t n = 0; n < 3; ++n) {
-        if (SceneObject* wheel = wheels[n]->Get()) {
-            wheel->transform.Rotate(degrees);
-        } else {
-            missing_.Report(names[n]);
-        }
+        if (SceneObject* wheel = Need(*wheels[n], names[n])) wheel->transform.Rotate(degrees);
     }
 }
 
 bool DashboardLaunch::MoveToward(const ObjectHandle& part, float target, float step,
                                  std::string_view name) {
-    SceneObject* object = part.Get();
-    if (!object) {
-        missing_.Report(name);
-        return false;
-    }
+    SceneObject* object = Need(part, name);
+    if (!object) return false;
     const float x = object->transform.Position().x;
     const bool shortOfTarget = step > 0 ? x < target : x > target;
     if (!shortOfTarget) return false;
@@ -477,34 +403,8 @@ float DashboardLaunch::XOf(const ObjectHandle& part, float fallback) const {
     return object ? object->transform.Position().x : fallback;
 }
 
-void DashboardLaunch::LaunchPadLine(std::string_view message) {
-    if (StandardLogControl* log = Log()) log->LaunchPadUpdate(message);
-}
-
-void DashboardLaunch::RocketLine(std::string_view message) {
-    if (StandardLogControl* log = Log()) log->RocketUpdate(message);
-}
-
-void DashboardLaunch::MissionControlLine(std::string_view message) {
-    if (StandardLogControl* log = Log()) log->MissionControlUpdate(message);
-}
-
-StandardLogControl* DashboardLaunch::Log() {
-    if (StandardLogControl* log = syslog.Get()) return log;
-    missing_.Report("StandardLogControl");
-    return nullptr;
-}
-
-DashboardAlerts* DashboardLaunch::Alerts() {
-    if (DashboardAlerts* alerts = dashboardalerts.Get()) return alerts;
-    missing_.Report("DashboardAlerts");
-    return nullptr;
-}
-
 StaticsnVariables* DashboardLaunch::Board() {
-    if (StaticsnVariables* board = staticsnvariables.Get()) return board;
-    missing_.Report("StaticsnVariables");
-    return nullptr;
+    return Need(staticsnvariables, "StaticsnVariables");
 }
 
 }  // namespace oy

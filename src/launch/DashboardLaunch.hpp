@@ -22,10 +22,10 @@
 
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
-#include "platform/MissingReport.hpp"
-#include "platform/Script.hpp"
 #include "platform/Template.hpp"
 #include "platform/render/Color.hpp"
+#include "state/GameScript.hpp"
+#include "state/TankSizes.hpp"
 
 namespace oy {
 
@@ -33,14 +33,12 @@ class AudioSource;
 class Button;
 class ClassValues;
 class DashBoardScript;
-class DashboardAlerts;
 class DashboardIndicators;
 class Slider;
-class StandardLogControl;
 class StaticsnVariables;
 class TextLabel;
 
-class DashboardLaunch : public Script {
+class DashboardLaunch : public GameScript {
   public:
     // The class-wide values triggerlaunch and launchaborted, by name, for the tests' reset of
     // everything (DashboardLaunch.cpp; see ClassValues.hpp).
@@ -60,12 +58,10 @@ class DashboardLaunch : public Script {
     float countdowntimerstarttime = 0;                // scene time at which GO was pressed
     float elapsedseconds = 0;                         // seconds since GO
     Ref<Button> abort;                                // scene: the abort button
-    // Found on creation.
+    // Found on creation (and the log and the banner, GameScript).
     Ref<DashBoardScript> dashboardscript;
     Ref<DashboardIndicators> dashboardindicators;
     Ref<StaticsnVariables> staticsnvariables;
-    Ref<StandardLogControl> syslog;
-    Ref<DashboardAlerts> dashboardalerts;
     int stressint = 0;                         // 1 while the stress alert is raised
     Ref<Slider> launchstress;                  // scene: the launch stress bar
     float launchstressvalue = kStressNone;     // 10 no stress, down to 0 (abort)
@@ -94,9 +90,9 @@ class DashboardLaunch : public Script {
     ObjectHandle bracket1;                     // scene: the launch clamps
     ObjectHandle bracket2;                     // scene
     ObjectHandle bracket3;                     // scene
-    int navmax = kNavFull;                     // tank targets: thrusters, main engine, stage 1
-    int mainmax = kMainFull;
-    int stage1max = kStage1Full;
+    int navmax = tank::kThrusters;             // tank targets: thrusters, main engine, stage 1
+    int mainmax = tank::kMainEngine;
+    int stage1max = tank::kRocketStage;
     int fuelstatus = 0;            // 1 while fuelling
     Ref<AudioSource> pressedbeep;  // scene: sounds
     Ref<AudioSource> fuelaudio;
@@ -146,12 +142,6 @@ class DashboardLaunch : public Script {
     // above the upper one.
     static constexpr float kAbortCameraLow = 100;
     static constexpr float kPanelCameraHigh = 1200;
-    // Camera focus values (what the camera follows) and navigation target numbers.
-    static constexpr int kFocusPad = 2;
-    static constexpr int kFocusRocket = 3;
-    static constexpr int kFocusDrone = 4;
-    static constexpr int kTargetEarth = 1;
-    static constexpr int kTargetStation = 3;
     // The space start (startselector 1) needs a drone left (lives 2 or less) and the construction
     // fuel pod placed (build stage 4 or more).
     static constexpr int kStartInSpace = 1;
@@ -183,11 +173,8 @@ class DashboardLaunch : public Script {
     static constexpr float kBracket3Open = -2.06f;
 
   private:
-    // Tanks: full sizes and what one frame of fuelling adds (1400 in 70 frames, 10000 and
-    // 15000 in 25).
-    static constexpr int kNavFull = 15000;
-    static constexpr int kMainFull = 10000;
-    static constexpr int kStage1Full = 1400;
+    // Tanks are filled to their full sizes; what one frame of fuelling adds (1400 in 70 frames,
+    // 10000 and 15000 in 25).
     static constexpr int kStageFuelStep = 20;
     static constexpr int kMainFuelStep = 400;
     static constexpr int kNavFuelStep = 600;
@@ -220,30 +207,18 @@ class DashboardLaunch : public Script {
     void Retraction(StaticsnVariables& board);
     void Clamps(const StaticsnVariables& board);
 
-    // Helpers; a missing part is reported once.
+    // Helpers; a missing part is reported once (Script::Need).
     void ShowStepTexts(Color one, Color two, Color three);
     void ShowText(const Ref<TextLabel>& label, std::string_view text, Color color,
                   std::string_view name);
-    void SetInteractable(const Ref<Button>& button, bool interactable, std::string_view name);
-    void Show(const ObjectHandle& part, bool shown, std::string_view name);
-    void Play(const Ref<AudioSource>& source, std::string_view name);
-    void PlayUnlessPlaying(const Ref<AudioSource>& source, std::string_view name);
-    void Stop(const Ref<AudioSource>& source, std::string_view name);
     void SpinWheels(float degrees);
     // Moves a part along world x by `step` while it has not reached `target` from its side;
     // true when it moved. A missing part counts as arrived.
     bool MoveToward(const ObjectHandle& part, float target, float step, std::string_view name);
     // The part's world x, or `fallback` when the scene has no such part.
     float XOf(const ObjectHandle& part, float fallback) const;
-    void LaunchPadLine(std::string_view message);
-    void RocketLine(std::string_view message);
-    void MissionControlLine(std::string_view message);
-    // The found references, or null (reported once) when the scene has none.
-    StandardLogControl* Log();
-    DashboardAlerts* Alerts();
+    // The blackboard, or null (reported once) when the scene has none.
     StaticsnVariables* Board();
-
-    MissingReport missing_{"DashboardLaunch"};
 };
 
 }  // namespace oy

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Slider.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
@@ -15,35 +16,24 @@ void Mission2CameraScript::OnCreate() {
 void Mission2CameraScript::OnStart() {
     offset1x = 5;
     offset1y = 0;
-    if (staticsnvariables) {
-        staticsnvariables->camerafocus = 2;
-        staticsnvariables->launchsuccess = false;
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->camerafocus = focus::kLaunchPad;
+        board->launchsuccess = false;
     }
     thiscamera = Object().Get<Camera>();
     camerasize = kCameraSize;
-    if (nearfar) nearfar->SetValue(0);
+    SetValue(nearfar, 0, "nearfar");
 }
 
 void Mission2CameraScript::OnFrame() {
-    if (!staticsnvariables) {
-        ReportOnce(reportedBoard_,
-                   "Mission2CameraScript: no blackboard in this scene; camera idle");
-        return;
-    }
+    if (!Need(staticsnvariables, "StaticsnVariables")) return;
     StaticsnVariables& board = *staticsnvariables;
 
-    if (!nearfar || !offsetsliderx || !offsetslidery) {
-        ReportOnce(reportedSliders_,
-                   "Mission2CameraScript: a camera slider is missing; it reads as 0");
-    }
-    nearfarvalue = nearfar ? nearfar->Value() : 0;
-    offsetfloatx = offsetsliderx ? offsetsliderx->Value() : 0;
-    offsetfloaty = offsetslidery ? offsetslidery->Value() : 0;
-
-    if (thiscamera) {
-        thiscamera->SetOrthographicSize(camerasize + nearfarvalue);
-    } else {
-        ReportOnce(reportedCamera_, "Mission2CameraScript: no camera on this object; zoom skipped");
+    nearfarvalue = ValueOf(nearfar, "nearfar");
+    offsetfloatx = ValueOf(offsetsliderx, "offsetsliderx");
+    offsetfloaty = ValueOf(offsetslidery, "offsetslidery");
+    if (Camera* camera = Need(thiscamera, "camera")) {
+        camera->SetOrthographicSize(camerasize + nearfarvalue);
     }
     board.nearfar = nearfarvalue;
 
@@ -80,19 +70,13 @@ void Mission2CameraScript::ResetonDestroy() {
 }
 
 void Mission2CameraScript::SetSliders(float zoom, float x, float y) {
-    if (nearfar) nearfar->SetValue(zoom);
-    if (offsetsliderx) offsetsliderx->SetValue(x);
-    if (offsetslidery) offsetslidery->SetValue(y);
+    SetValue(nearfar, zoom, "nearfar");
+    SetValue(offsetsliderx, x, "offsetsliderx");
+    SetValue(offsetslidery, y, "offsetslidery");
 }
 
 void Mission2CameraScript::Beep() {
     AudioMixer::Shared().PlayOneShotAt(beep, OwnTransform().Position(), 1);
-}
-
-void Mission2CameraScript::ReportOnce(bool& reported, const char* line) {
-    if (reported) return;
-    DebugLog::Write(line);
-    reported = true;
 }
 
 }  // namespace oy

@@ -47,11 +47,6 @@ class Mission2CameraScript : public Script {
   private:
     void SetSliders(float zoom, float x, float y);
     void Beep();
-    void ReportOnce(bool& reported, const char* line);
-
-    bool reportedBoard_ = false;
-    bool reportedCamera_ = false;
-    bool reportedSliders_ = false;
 };
 
 }  // namespace oy

@@ -4,29 +4,25 @@
 // after the hold began it is freed once: the camera takes the drone, the log says so and a short
 // push on the up thruster moves it clear. A vehicle held in place (`fixvehicle`) drifts right.
 
-#include <string_view>
-
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
-#include "platform/Script.hpp"
+#include "state/GameScript.hpp"
 
 namespace oy {
 
 class DashBoardScript;
 class PhysicsBody;
-class StandardLogControl;
 class StaticsnVariables;
 
-class StandardCommandMod : public Script {
+class StandardCommandMod : public GameScript {
   public:
     Ref<PhysicsBody> rb2d;  // the drone's body, taken at start
     float velocityx = 0;
     float velocityy = 0;
     int sepcompleteint = 5;  // 5 until the separation completes, then 4
 
-    // Found on creation.
+    // Found on creation (and the log, GameScript).
     Ref<StaticsnVariables> staticsnvariables;
-    Ref<StandardLogControl> syslog;
     Ref<DashBoardScript> dashboardscript;
 
     static constexpr double kReleaseDelay = 2.0;
@@ -44,12 +40,6 @@ class StandardCommandMod : public Script {
   private:
     void SeperationComplete();
     void StopDrift();
-    void ReportOnce(bool& reported, std::string_view line);
-
-    bool reportedBody_ = false;
-    bool reportedBoard_ = false;
-    bool reportedDashboard_ = false;
-    bool reportedLog_ = false;
 };
 
 }  // namespace oy

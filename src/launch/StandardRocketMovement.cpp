@@ -1,11 +1,11 @@
 #include "launch/StandardRocketMovement.hpp"
 
-#include "dashboard/StandardLogControl.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/ParticleEffect.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
 
 namespace oy {
 
@@ -20,15 +20,11 @@ float GravityAt(float y) {
     return 0;
 }
 
-void PlayEffect(const Ref<ParticleEffect>& effect) {
-    if (effect) effect->Play();
-}
-
 }  // namespace
 
 void StandardRocketMovement::OnCreate() {
+    GameScript::OnCreate();
     staticsnvariables = FindScript<StaticsnVariables>();
-    syslog = FindScript<StandardLogControl>();
 }
 
 void StandardRocketMovement::OnStart() {
@@ -36,22 +32,14 @@ void StandardRocketMovement::OnStart() {
     islaunched = false;
     mainenginetofull = false;
     rocketthrust = kThrust;
-    Object().SetName("Rocket");
+    Object().SetName(name::kRocket);
     diff = 360;
     int1 = 0;
 }
 
 void StandardRocketMovement::OnPhysics() {
-    if (!staticsnvariables) {
-        ReportOnce(reportedBoard_,
-                   "StandardRocketMovement: no blackboard in this scene; rocket idle");
-        return;
-    }
-    if (!rb2d) {
-        ReportOnce(reportedBody_,
-                   "StandardRocketMovement: the rocket has no physics body; rocket idle");
-        return;
-    }
+    // Without the blackboard or its body the rocket idles.
+    if (!Need(staticsnvariables, "StaticsnVariables") || !Need(rb2d, "physics body")) return;
     StaticsnVariables& board = *staticsnvariables;
     const Vec2 position = rb2d->Position();
 
@@ -75,28 +63,24 @@ void StandardRocketMovement::PublishTelemetry() {
     const Vec2 velocity = rb2d->Velocity();
     StaticsnVariables::rocketxvelocity = velocity.x;
     StaticsnVariables::rocketyvelocity = velocity.y;
-    if (commandmodsprite) {
-        const Vec3 seat = commandmodsprite->transform.Position();
+    if (const SceneObject* drone = Need(commandmodsprite, "commandmodsprite")) {
+        const Vec3 seat = drone->transform.Position();
         StaticsnVariables::rocketx = seat.x;
         StaticsnVariables::rockety = seat.y;
         StaticsnVariables::commandmodspritetransform = seat;
-    } else {
-        ReportOnce(reportedCommandMod_,
-                   "StandardRocketMovement: no commandmodsprite; position not published");
     }
-    if (rocketsprite) {
-        StaticsnVariables::rocketrotation = rocketsprite->transform.EulerAngles();
-    } else {
-        ReportOnce(reportedSprite_,
-                   "StandardRocketMovement: no rocketsprite; rotation and lean skipped");
+    if (const SceneObject* picture = Need(rocketsprite, "rocketsprite")) {
+        StaticsnVariables::rocketrotation = picture->transform.EulerAngles();
     }
     StaticsnVariables::rocketrotationz = rb2d->Rotation();
 }
 
 void StandardRocketMovement::LeanPicture(const StaticsnVariables& board) {
     const float angle = rb2d->Rotation();
-    if (angle <= 330 || board.stage2sep || !rocketsprite) return;
-    Transform& picture = rocketsprite->transform;
+    if (angle <= 330 || board.stage2sep) return;
+    SceneObject* sprite = Need(rocketsprite, "rocketsprite");
+    if (!sprite) return;
+    Transform& picture = sprite->transform;
     Vec3 euler = picture.LocalEulerAngles();
     euler.z = (angle - diff) * 0.5f;
     picture.SetLocalEulerAngles(euler);
@@ -141,44 +125,29 @@ void StandardRocketMovement::Engine(const StaticsnVariables& board) {
 }
 
 void StandardRocketMovement::Ignition() {
-    PlayEffect(stage1engines1);
-    PlayEffect(stage1engines2);
-    PlayEffect(stage1engines3);
-    PlayEffect(stage1embers1);
-    PlayEffect(stage1embers2);
-    PlayEffect(stage1embers3);
-    PlayEffect(stage1smoke1);
-    if (stage1audio) stage1audio->Play();
+    Play(stage1engines1, "stage1engines1");
+    Play(stage1engines2, "stage1engines2");
+    Play(stage1engines3, "stage1engines3");
+    Play(stage1embers1, "stage1embers1");
+    Play(stage1embers2, "stage1embers2");
+    Play(stage1embers3, "stage1embers3");
+    Play(stage1smoke1, "stage1smoke1");
+    Play(stage1audio, "stage1audio");
     Schedule("Launched", kReleaseDelay, &StandardRocketMovement::Launched);
-    if (staticsnvariables) staticsnvariables->rocketisactive = true;
-    if (SceneObject* exhaust = Find("Earth/Landing Pad/LaunchExhaust")) {
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->rocketisactive = true;
+    }
+    if (SceneObject* exhaust = Need(Find(name::kLaunchExhaust), name::kLaunchExhaust)) {
         launchpadexhaust = exhaust->Handle();
         exhaust->SetActive(true);
-    } else {
-        ReportOnce(reportedExhaust_,
-                   "StandardRocketMovement: no \"Earth/Landing Pad/LaunchExhaust\"");
     }
-    if (syslog) {
-        syslog->RocketUpdate("Main engine start");
-    } else {
-        ReportOnce(reportedLog_, "StandardRocketMovement: no system log; launch lines not written");
-    }
+    Log().RocketUpdate("Main engine start");
 }
 
 void StandardRocketMovement::Launched() {
     islaunched = true;
     mainenginetofull = true;
-    if (syslog) {
-        syslog->LaunchPadUpdate("Vehicle free");
-    } else {
-        ReportOnce(reportedLog_, "StandardRocketMovement: no system log; launch lines not written");
-    }
-}
-
-void StandardRocketMovement::ReportOnce(bool& reported, const char* line) {
-    if (reported) return;
-    DebugLog::Write(line);
-    reported = true;
+    Log().LaunchPadUpdate("Vehicle free");
 }
 
 }  // namespace oy

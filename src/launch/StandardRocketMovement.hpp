@@ -5,17 +5,16 @@
 // gravity lightens band by band as it climbs. Telemetry goes to the blackboard every tick.
 
 #include "platform/Handle.hpp"
-#include "platform/Script.hpp"
+#include "state/GameScript.hpp"
 
 namespace oy {
 
 class AudioSource;
 class ParticleEffect;
 class PhysicsBody;
-class StandardLogControl;
 class StaticsnVariables;
 
-class StandardRocketMovement : public Script {
+class StandardRocketMovement : public GameScript {
   public:
     // Scene-supplied: first-stage flames, embers, smoke and sound.
     Ref<ParticleEffect> stage1engines1;
@@ -34,8 +33,7 @@ class StandardRocketMovement : public Script {
     bool mainenginetofull = false;
     ObjectHandle launchpadexhaust;  // found at ignition
     int int1 = 0;
-    Ref<StaticsnVariables> staticsnvariables;  // found on creation
-    Ref<StandardLogControl> syslog;            // found on creation
+    Ref<StaticsnVariables> staticsnvariables;  // found on creation (and the log, GameScript)
     ObjectHandle rocketsprite;                 // scene-supplied: the picture, a child of the body
     float diff = 360;
 
@@ -61,14 +59,6 @@ class StandardRocketMovement : public Script {
     void LeanPicture(const StaticsnVariables& board);
     void SteerAndGravity(float y);
     void Engine(const StaticsnVariables& board);
-    void ReportOnce(bool& reported, const char* line);
-
-    bool reportedBoard_ = false;
-    bool reportedBody_ = false;
-    bool reportedCommandMod_ = false;
-    bool reportedSprite_ = false;
-    bool reportedLog_ = false;
-    bool reportedExhaust_ = false;
 };
 
 }  // namespace oy

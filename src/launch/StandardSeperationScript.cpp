@@ -3,19 +3,18 @@
 #include <algorithm>
 
 #include "dashboard/DashBoardScript.hpp"
-#include "dashboard/StandardLogControl.hpp"
 #include "launch/DashboardLaunch.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
 
 namespace oy {
 
 void StandardSeperationScript::OnCreate() {
+    GameScript::OnCreate();
     dashboardscript = FindScript<DashBoardScript>();
     staticsnvariables = FindScript<StaticsnVariables>();
-    syslog = FindScript<StandardLogControl>();
 }
 
 void StandardSeperationScript::OnStart() {
@@ -45,44 +44,32 @@ void StandardSeperationScript::OnStart() {
 void StandardSeperationScript::OnPhysics() {
     // Parts flying away.
     if (stage1bool) {
-        if (rocketbase) {
-            rocketbase->transform.Translate({0, -kStage1Drop, 0}, Space::World);
-            rocketbase->transform.Rotate(kStage1Turn);
-        } else {
-            missing_.Report("rocketbase");
+        if (SceneObject* base = Need(rocketbase, "rocketbase")) {
+            base->transform.Translate({0, -kStage1Drop, 0}, Space::World);
+            base->transform.Rotate(kStage1Turn);
         }
     }
     if (panelejectbool) {
-        if (splitmodleft) {
-            splitmodleft->transform.Translate({-kFairingStep, 0, 0}, Space::Self);
-        } else {
-            missing_.Report("splitmodleft");
+        if (SceneObject* left = Need(splitmodleft, "splitmodleft")) {
+            left->transform.Translate({-kFairingStep, 0, 0}, Space::Self);
         }
-        if (splitmodright) {
-            splitmodright->transform.Translate({kFairingStep, 0, 0}, Space::Self);
-        } else {
-            missing_.Report("splitmodright");
+        if (SceneObject* right = Need(splitmodright, "splitmodright")) {
+            right->transform.Translate({kFairingStep, 0, 0}, Space::Self);
         }
     }
     if (peakejectbool) {
-        if (peak) {
-            peak->transform.Translate({0, kPeakStep, 0}, Space::Self);
-        } else {
-            missing_.Report("peak");
-        }
+        if (SceneObject* top = Need(peak, "peak"))
+            top->transform.Translate({0, kPeakStep, 0}, Space::Self);
     }
 
     // Empty stages go dark.
     if (StaticsnVariables::rocketstage1fuel <= 0) StopStage1();
     if (StaticsnVariables::rocketstage2fuel <= 0) StopStage2();
 
-    if (staticsnvariables) {
-        const StaticsnVariables& board = *staticsnvariables;
-        Latch(board.stage1sep, int1, int2, &StandardSeperationScript::Stage1Eject);
-        Latch(board.stage2sep, int3, int4, &StandardSeperationScript::PeakEject);
-        Latch(board.stage3sep, int5, int6, &StandardSeperationScript::PanelEject);
-    } else {
-        missing_.Report("staticsnvariables");
+    if (const StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        Latch(board->stage1sep, int1, int2, &StandardSeperationScript::Stage1Eject);
+        Latch(board->stage2sep, int3, int4, &StandardSeperationScript::PeakEject);
+        Latch(board->stage3sep, int5, int6, &StandardSeperationScript::PanelEject);
     }
 
     Atmosphere();
@@ -119,9 +106,9 @@ void StandardSeperationScript::Atmosphere() {
     } else if (emissions > 0) {
         emissions -= kEmissionFade;
     }
-    if (atmosphere) {
-        atmosphere->SetSimulationSpeed(atmossimspeed);
-        atmosphere->SetEmissionRate(emissions);
+    if (ParticleEffect* streaks = Need(atmosphere, "atmosphere")) {
+        streaks->SetSimulationSpeed(atmossimspeed);
+        streaks->SetEmissionRate(emissions);
     }
 }
 
@@ -131,8 +118,9 @@ void StandardSeperationScript::Stage1Eject() {
     stage1boolint = 1;
     StopStage1();
     Schedule("StageTwo", 1, &StandardSeperationScript::StageTwo);
-    if (staticsnvariables) staticsnvariables->stage2 = true;
-    Log("Stage 1 seperation initiated");
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables"))
+        board->stage2 = true;
+    Log().RocketUpdate("Stage 1 seperation initiated");
     Play(seperation, "seperation");
 }
 
@@ -145,7 +133,7 @@ void StandardSeperationScript::StageTwo() {
     Play(stage2embers3, "stage2embers3");
     Play(stage2smoke1, "stage2smoke1");
     Play(stage2audio, "stage2audio");
-    Log("Stage 2 engines ignition");
+    Log().RocketUpdate("Stage 2 engines ignition");
 }
 
 void StandardSeperationScript::StageOneDisable() {
@@ -157,34 +145,28 @@ void StandardSeperationScript::PeakEject() {
     panelejectboolint = 1;
     peakejectbool = true;
     peakejectboolint = 1;
-    Log("Panel eject initiated");
+    Log().RocketUpdate("Panel eject initiated");
     Play(flecks, "flecks");
 }
 
 void StandardSeperationScript::PanelEject() {
-    if (staticsnvariables) {
-        staticsnvariables->landerimagetoggle = true;
-        staticsnvariables->dashtoggle = false;
-    } else {
-        missing_.Report("staticsnvariables");
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->landerimagetoggle = true;
+        board->dashtoggle = false;
     }
-    if (dashboardscript) {
-        dashboardscript->DashToggleManual();
-    } else {
-        missing_.Report("dashboardscript");
+    if (DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript")) {
+        dashboard->DashToggleManual();
     }
     Schedule("Peak", 20, &StandardSeperationScript::Peak);
     Schedule("DockingEnable", 3, &StandardSeperationScript::DockingEnable);
     Schedule("Alignment", 0.2, &StandardSeperationScript::Alignment);
-    Log("Command Mod undock initiated");
+    Log().RocketUpdate("Command Mod undock initiated");
 }
 
 void StandardSeperationScript::Alignment() {
     if (count < 2) return;
-    if (staticsnvariables) {
-        staticsnvariables->commandmodposition = true;
-    } else {
-        missing_.Report("staticsnvariables");
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->commandmodposition = true;
     }
     Schedule("CommandModSprite", 0.8, &StandardSeperationScript::CommandModSprite);
     --count;
@@ -230,22 +212,6 @@ void StandardSeperationScript::StopStage2() {
     Stop(stage2embers3, "stage2embers3");
     Stop(stage2smoke1, "stage2smoke1");
     Stop(stage2audio, "stage2audio");
-}
-
-void StandardSeperationScript::Show(const ObjectHandle& part, bool shown, std::string_view name) {
-    if (part) {
-        part->SetActive(shown);
-    } else {
-        missing_.Report(name);
-    }
-}
-
-void StandardSeperationScript::Log(std::string_view message) {
-    if (syslog) {
-        syslog->RocketUpdate(message);
-    } else {
-        missing_.Report("syslog");
-    }
 }
 
 }  // namespace oy

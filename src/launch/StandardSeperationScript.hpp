@@ -5,23 +5,17 @@
 // that are flying away, puts out the engines of an empty stage and runs the atmosphere streaks
 // of the climb.
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/Handle.hpp"
-#include "platform/MissingReport.hpp"
-#include "platform/Script.hpp"
+#include "state/GameScript.hpp"
 
 namespace oy {
 
 class AudioSource;
 class DashBoardScript;
 class ParticleEffect;
-class StandardLogControl;
 class StaticsnVariables;
 
-class StandardSeperationScript : public Script {
+class StandardSeperationScript : public GameScript {
   public:
     // Scene-supplied parts of the rocket.
     ObjectHandle rocketbase;
@@ -55,10 +49,9 @@ class StandardSeperationScript : public Script {
     bool panelejectbool = false;
     int panelejectboolint = 0;
 
-    // Found on creation.
+    // Found on creation (and the log, GameScript).
     Ref<DashBoardScript> dashboardscript;
     Ref<StaticsnVariables> staticsnvariables;
-    Ref<StandardLogControl> syslog;
 
     int count = 2;
     // Edge latches of stage1sep (1-2), stage2sep (3-4) and stage3sep (5-6).
@@ -110,27 +103,6 @@ class StandardSeperationScript : public Script {
     void Atmosphere();
     void StopStage1();
     void StopStage2();
-    // Starts or stops an effect or a sound the scene gave, or reports that it gave none.
-    template <class Part>
-    void Play(const Ref<Part>& part, std::string_view name) {
-        if (part) {
-            part->Play();
-        } else {
-            missing_.Report(name);
-        }
-    }
-    template <class Part>
-    void Stop(const Ref<Part>& part, std::string_view name) {
-        if (part) {
-            part->Stop();
-        } else {
-            missing_.Report(name);
-        }
-    }
-    void Show(const ObjectHandle& part, bool shown, std::string_view name);
-    void Log(std::string_view message);
-
-    MissingReport missing_{"StandardSeperationScript"};
 };
 
 }  // namespace oy

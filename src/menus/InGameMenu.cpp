@@ -17,15 +17,15 @@ void InGameMenu::OnFrame() {
 }
 
 void InGameMenu::Toggle() {
-    Show(!IsOpen());
+    SetOpen(!IsOpen());
 }
 
 void InGameMenu::Open() {
-    Show(true);
+    SetOpen(true);
 }
 
 void InGameMenu::Close() {
-    Show(false);
+    SetOpen(false);
 }
 
 bool InGameMenu::IsOpen() const {
@@ -33,11 +33,11 @@ bool InGameMenu::IsOpen() const {
     return object && object->IsActiveSelf();
 }
 
-void InGameMenu::Show(bool shown) {
-    SceneObject* object = panel.Get();
-    if (!object) return;
-    object->SetActive(shown);
-    if (AudioSource* source = beep.Get()) source->Play();
+void InGameMenu::SetOpen(bool open) {
+    SceneObject* dialog = Need(panel, "panel");
+    if (!dialog) return;
+    dialog->SetActive(open);
+    Play(beep, "beep");
 }
 
 }  // namespace oy

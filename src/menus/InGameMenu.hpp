@@ -26,7 +26,7 @@ class InGameMenu : public Script {
     bool IsOpen() const;
 
   private:
-    void Show(bool shown);
+    void SetOpen(bool open);
 
     bool escapeHeld_ = false;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/DebugLog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/ParticleEffect.hpp"
+#include "state/SceneNames.hpp"
 
 namespace oy {
 
@@ -23,16 +23,12 @@ void MainMenuAnimation::OnFrame() {
 }
 
 void MainMenuAnimation::OnTriggerContact(SceneObject& other) {
-    if (other.CompareTag("Resupply")) {
+    if (other.CompareTag(tag::kResupply)) {
         collided = true;
         Fire(top1, top2, topaudio, true, "top thruster");
         Schedule("TopOff", kBurstSeconds, &MainMenuAnimation::TopOff);
-    } else if (other.CompareTag("StationDock")) {
-        if (stationsprite) {
-            stationsprite->SetActive(true);
-        } else {
-            missing_.Report("stationsprite");
-        }
+    } else if (other.CompareTag(tag::kStationDock)) {
+        Show(stationsprite, true, "stationsprite");
         GetScene().Destroy(Object());
     }
 }
@@ -47,20 +43,15 @@ void MainMenuAnimation::TopOff() {
 
 void MainMenuAnimation::Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEffect>& b,
                              const Ref<AudioSource>& sound, bool on, std::string_view what) {
+    const std::string effects = std::string(what) + " effect";
     for (const Ref<ParticleEffect>& effect : {a, b}) {
-        if (!effect) {
-            missing_.Report(std::string(what) + " effect");
-        } else if (on) {
-            effect->Play();
+        if (on) {
+            Play(effect, effects);
         } else {
-            effect->Stop();
+            Stop(effect, effects);
         }
     }
-    if (sound) {
-        sound->SetEnabled(on);
-    } else {
-        missing_.Report(std::string(what) + " sound");
-    }
+    if (AudioSource* source = Need(sound, std::string(what) + " sound")) source->SetEnabled(on);
 }
 
 }  // namespace oy

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
-#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -48,8 +47,6 @@ class MainMenuAnimation : public Script {
   private:
     void Fire(const Ref<ParticleEffect>& a, const Ref<ParticleEffect>& b,
               const Ref<AudioSource>& sound, bool on, std::string_view what);
-
-    MissingReport missing_{"MainMenuAnimation"};
 };
 
 }  // namespace oy

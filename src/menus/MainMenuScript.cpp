@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/AppServices.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
@@ -14,7 +13,9 @@
 #include "state/AnimationController.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/ProgressEraser.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/TankSizes.hpp"
 
 #ifndef OY_VIDEO_PAGE_URL
 #define OY_VIDEO_PAGE_URL "https://orbitalyard.example/videos"
@@ -45,7 +46,7 @@ struct Preset {
 
 void StorePreset(const Preset& preset) {
     S::buildstation = 5;
-    S::fuelpodfuel = 50000;
+    S::fuelpodfuel = tank::kFuelPod;
     P::SetStationBuild(preset.stationBuild);
     P::SetStationBuildAnime(preset.stationBuildAnime);
     P::SetPodBuildAnime(8);
@@ -58,7 +59,7 @@ void StorePreset(const Preset& preset) {
     P::SetTelescope1(preset.telescopes);
     P::SetTelescope2(preset.telescopes);
     P::SetMinistation(preset.ministation);
-    P::SetFuelPodFuel(50000);
+    P::SetFuelPodFuel(tank::kFuelPod);
     P::SetCompA(preset.comps);
     P::SetCompB(preset.comps);
     P::SetCompC(preset.comps);
@@ -70,13 +71,13 @@ void StorePreset(const Preset& preset) {
 }  // namespace
 
 void MainMenuScript::OnStart() {
-    SetShown(connectingtodrone, false, "connectingtodrone");
+    Show(connectingtodrone, false, "connectingtodrone");
 
     // A fuel pod whose assembly was interrupted counts as assembled.
     A::RepairInterruptedFuelPod();
 
     gamestate = P::GetStationBuild();
-    SetShown(selectstart, false, "selectstart");
+    Show(selectstart, false, "selectstart");
     mission1 = P::GetMissionOne();
 
     const std::array<std::pair<Ref<Slider>*, int>, 5> gauges{{
@@ -87,11 +88,7 @@ void MainMenuScript::OnStart() {
         {&stores, P::GetStationStores()},
     }};
     for (const auto& [gauge, value] : gauges) {
-        if (*gauge) {
-            (*gauge)->SetValue(static_cast<float>(value));
-        } else {
-            missing_.Report("a supply gauge");
-        }
+        SetValue(*gauge, static_cast<float>(value), "a supply gauge");
     }
 
     // Coming back to the menu always ends autoplay.
@@ -104,13 +101,12 @@ void MainMenuScript::OnStart() {
     }
     alpha = 1;
     triggerfade = false;
-    SetShown(fadepanelgo, true, "fadepanelgo");
+    Show(fadepanelgo, true, "fadepanelgo");
     apint = 0;
 }
 
 void MainMenuScript::OnFrame() {
-    if (!fadepanelgo || !fadePanel) {
-        missing_.Report("fadepanelgo with an image (no fades)");
+    if (!Need(fadepanelgo, "fadepanelgo") || !Need(fadePanel, "fadePanel")) {
         // Without a cover a start still has to reach the game.
         if (triggerfade && !scenetoload.empty()) LoadScene(scenetoload);
         return;
@@ -134,10 +130,8 @@ void MainMenuScript::OnFrame() {
 }
 
 void MainMenuScript::RefreshButtonsAndIcons() {
-    if (gamestatetxt) {
-        gamestatetxt->SetText(gamestate <= 0 ? "Start Game" : "Continue");
-    } else {
-        missing_.Report("gamestatetxt");
+    if (TextLabel* label = Need(gamestatetxt, "gamestatetxt")) {
+        label->SetText(gamestate <= 0 ? "Start Game" : "Continue");
     }
 
     // Vehicles left by `lives` (3 - lives): the range of icons shown, 1-based. Any other value,
@@ -156,26 +150,22 @@ void MainMenuScript::RefreshButtonsAndIcons() {
     const std::array<ObjectHandle, 6> icons{life1, life2, life3, life4, life5, life6};
     for (int i = 1; i <= 6; ++i) {
         const bool shown = range && i >= range->first && i <= range->last;
-        SetShown(icons[static_cast<std::size_t>(i - 1)], shown, "a vehicle icon");
+        Show(icons[static_cast<std::size_t>(i - 1)], shown, "a vehicle icon");
     }
     const bool usable = range != nullptr;
-    if (connectatstation) {
-        connectatstation->SetInteractable(usable);
-    } else {
-        missing_.Report("connectatstation");
-    }
+    SetInteractable(connectatstation, usable, "connectatstation");
     // With vehicles left the notice stays as the scene has it.
-    if (!usable) SetShown(novehicles, true, "novehicles");
+    if (!usable) Show(novehicles, true, "novehicles");
 }
 
 void MainMenuScript::GameStart() {
-    PlayBeep();
-    SetShown(selectstart, true, "selectstart");
+    Play(beep, "beep");
+    Show(selectstart, true, "selectstart");
 }
 
 void MainMenuScript::StartClose() {
-    SetShown(selectstart, false, "selectstart");
-    PlayBeep();
+    Show(selectstart, false, "selectstart");
+    Play(beep, "beep");
 }
 
 void MainMenuScript::StartinSpace() {
@@ -187,30 +177,24 @@ void MainMenuScript::StartonPad() {
 }
 
 void MainMenuScript::Start(int startselector) {
-    SetShown(selectstart, false, "selectstart");
+    Show(selectstart, false, "selectstart");
     S::startselector = startselector;
-    SetShown(fadepanelgo, true, "fadepanelgo");
+    Show(fadepanelgo, true, "fadepanelgo");
     triggerfade = true;
     CancelScheduled();
-    PlayBeep();
-    scenetoload = "Game";
-    SetShown(connectingtodrone, true, "connectingtodrone");
+    Play(beep, "beep");
+    scenetoload = scene::kGame;
+    Show(connectingtodrone, true, "connectingtodrone");
 }
 
 void MainMenuScript::Autoplay() {
     if (S::autopilotscenesurvivor == 1) {
         S::autopilotscenesurvivor = 0;
         CancelScheduled();
-        if (autopilotstate)
-            autopilotstate->SetText("O f f");
-        else
-            missing_.Report("autopilotstate");
+        if (TextLabel* state = Need(autopilotstate, "autopilotstate")) state->SetText("O f f");
         return;
     }
-    if (autopilotstate)
-        autopilotstate->SetText("O n");
-    else
-        missing_.Report("autopilotstate");
+    if (TextLabel* state = Need(autopilotstate, "autopilotstate")) state->SetText("O n");
     S::autopilotscenesurvivor = 1;
     if (S::buildstation <= 4 || S::lives > 2) {
         StartonPad();
@@ -222,13 +206,13 @@ void MainMenuScript::Autoplay() {
 void MainMenuScript::APON() {
     ++apint;
     if (apint > kApRevealThreshold) {
-        SetShown(ap, true, "ap");
+        Show(ap, true, "ap");
         apint = 0;
     }
 }
 
 void MainMenuScript::ExitGame() {
-    PlayBeep();
+    Play(beep, "beep");
     AppServices::Quit();
 }
 
@@ -289,13 +273,13 @@ void MainMenuScript::Thirteen() {
 }
 
 void MainMenuScript::FullDescription() {
-    SetShown(fulldescriptionpanel, true, "fulldescriptionpanel");
-    PlayBeep();
+    Show(fulldescriptionpanel, true, "fulldescriptionpanel");
+    Play(beep, "beep");
 }
 
 void MainMenuScript::CloseFullDescription() {
-    SetShown(fulldescriptionpanel, false, "fulldescriptionpanel");
-    PlayBeep();
+    Show(fulldescriptionpanel, false, "fulldescriptionpanel");
+    Play(beep, "beep");
 }
 
 void MainMenuScript::ChannelLink() {
@@ -304,22 +288,6 @@ void MainMenuScript::ChannelLink() {
 
 void MainMenuScript::Lives() {
     P::SetLives(-3);
-}
-
-void MainMenuScript::PlayBeep() {
-    if (beep) {
-        beep->Play();
-    } else {
-        missing_.Report("beep");
-    }
-}
-
-void MainMenuScript::SetShown(ObjectHandle object, bool shown, std::string_view what) {
-    if (object) {
-        object->SetActive(shown);
-    } else {
-        missing_.Report(what);
-    }
 }
 
 }  // namespace oy

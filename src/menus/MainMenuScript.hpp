@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/Handle.hpp"
-#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -106,11 +105,6 @@ class MainMenuScript : public Script {
     // Start button label, vehicle icons, connect button and notice (once, on start).
     void RefreshButtonsAndIcons();
     void Start(int startselector);
-    void PlayBeep();
-    void SetShown(ObjectHandle object, bool shown, std::string_view what);
-    // One debug-log line per missing scene element, not every frame.
-
-    MissingReport missing_{"MainMenuScript"};
 };
 
 }  // namespace oy

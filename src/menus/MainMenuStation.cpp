@@ -1,20 +1,13 @@
 #include "menus/MainMenuStation.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace oy {
 
 void MainMenuStation::OnFrame() {
-    if (!centre) {
-        if (!reportedMissing_) {
-            DebugLog::Write(
-                "MainMenuStation: the scene gives no centre; the station does not turn");
-            reportedMissing_ = true;
-        }
-        return;
+    if (SceneObject* turning = Need(centre, "centre")) {
+        turning->transform.Rotate(kDegreesPerSecond * FrameDelta());
     }
-    centre->transform.Rotate(kDegreesPerSecond * FrameDelta());
 }
 
 }  // namespace oy

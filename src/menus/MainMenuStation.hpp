@@ -15,9 +15,6 @@ class MainMenuStation : public Script {
     static constexpr float kDegreesPerSecond = -5.0f;
 
     void OnFrame() override;
-
-  private:
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

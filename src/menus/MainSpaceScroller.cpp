@@ -1,6 +1,5 @@
 #include "menus/MainSpaceScroller.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -10,13 +9,7 @@ void MainSpaceScroller::OnFrame() {
     xmovement += kXStep;
     ymovement += kYStep;
     if (!sprite_) sprite_ = Object().Get<Sprite>();
-    if (!sprite_) {
-        if (!reportedMissing_) {
-            DebugLog::Write("MainSpaceScroller: its object has no Sprite; the background stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    if (!Need(sprite_, "Sprite")) return;  // the background stays
     offset = {xmovement, ymovement};
     sprite_->SetTextureOffset(offset);
     sprite_->SetSortingOrder(kSortingOrder);

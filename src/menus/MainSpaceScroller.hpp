@@ -28,7 +28,6 @@ class MainSpaceScroller : public Script {
 
   private:
     Ref<Sprite> sprite_;
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

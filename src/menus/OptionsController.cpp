@@ -3,30 +3,18 @@
 #include <string>
 
 #include "menus/MasterVolume.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
 #include "state/PlayerPrefsManager.hpp"
+#include "state/SceneNames.hpp"
 
 namespace oy {
 
-namespace {}  // namespace
-
 void OptionsController::OnStart() {
-    if (volumeslider) {
-        volumeslider->SetValue(PlayerPrefsManager::GetMasterVolume());
-    } else {
-        missing_.Report("volumeslider");
-    }
-    if (difficultyslider) {
-        difficultyslider->SetValue(PlayerPrefsManager::GetDifficulty());
-    } else {
-        missing_.Report("difficultyslider");
-    }
-    if (score) {
-        score->SetText(std::to_string(PlayerPrefsManager::GetMasterScore()));
-    } else {
-        missing_.Report("score");
+    SetValue(volumeslider, PlayerPrefsManager::GetMasterVolume(), "volumeslider");
+    SetValue(difficultyslider, PlayerPrefsManager::GetDifficulty(), "difficultyslider");
+    if (TextLabel* label = Need(score, "score")) {
+        label->SetText(std::to_string(PlayerPrefsManager::GetMasterScore()));
     }
 }
 
@@ -37,7 +25,7 @@ void OptionsController::SaveandExit() {
 void OptionsController::ResetDefaultsPage() {
     StoreSliders();
     CancelScheduled();
-    LoadScene("ResetDefaults");
+    LoadScene(scene::kResetDefaults);
 }
 
 void OptionsController::ResetDefault() {
@@ -52,15 +40,12 @@ void OptionsController::ScoreButtonTester() {
 }
 
 void OptionsController::StoreSliders() {
-    if (volumeslider) {
-        PlayerPrefsManager::SetMasterVolume(volumeslider->Value());
-    } else {
-        missing_.Report("volumeslider");
+    // A missing slider stores nothing (0 would be a value of its own).
+    if (const Slider* volume = Need(volumeslider, "volumeslider")) {
+        PlayerPrefsManager::SetMasterVolume(volume->Value());
     }
-    if (difficultyslider) {
-        PlayerPrefsManager::SetDifficulty(difficultyslider->Value());
-    } else {
-        missing_.Report("difficultyslider");
+    if (const Slider* difficulty = Need(difficultyslider, "difficultyslider")) {
+        PlayerPrefsManager::SetDifficulty(difficulty->Value());
     }
     MasterVolume::ApplyStored();
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/Handle.hpp"
-#include "platform/MissingReport.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -37,8 +36,6 @@ class OptionsController : public Script {
 
   private:
     void StoreSliders();
-
-    MissingReport missing_{"OptionsController"};
 };
 
 }  // namespace oy

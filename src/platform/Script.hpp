@@ -13,9 +13,20 @@
 //                 another object's shape; `other` is that object
 //
 // Destroying an object or unloading a scene calls no step. Helpers below reach the scene's
-// clock, delayed calls, finders and scene changes.
+// clock, delayed calls, finders and scene changes, and state the scene parts a script needs.
+//
+// Scene parts. What a scene supplies (a button, a sound, another script found in the scene)
+// may be missing from it. A script states that it needs a part where it uses it: Need gives
+// the part, or null when the scene has none, and the first time for each name it writes one
+// debug-log line "<ClassName>: no <what> in this scene; the steps that need it are skipped".
+// The script skips those steps and the game goes on. `what` is the part's field name, or the
+// class of a script looked up in the scene. Show, Play, Stop, PlayUnlessPlaying,
+// SetInteractable, SetValue and ValueOf are the common steps on such a part, done only when it
+// is there (a missing slider reads as 0).
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Clock.hpp"
 #include "platform/Component.hpp"
@@ -38,6 +49,9 @@ class Script : public Component {
 
     bool IsCreated() const { return created_; }
     bool IsStarted() const { return started_; }
+
+    // The script's class name without its namespace ("DashboardLaunch"), for reports.
+    std::string ClassName() const;
 
   protected:
     Script() = default;
@@ -81,8 +95,69 @@ class Script : public Component {
         return GetScene().FindByPath(nameOrPath);
     }
 
+    // Scene parts (see the top of this file).
+    template <class Part>
+    Part* Need(Part* part, std::string_view what) {
+        if (!part) ReportMissing(what);
+        return part;
+    }
+    template <class Part>
+    Part* Need(const Ref<Part>& part, std::string_view what) {
+        return Need(part.Get(), what);
+    }
+    SceneObject* Need(const ObjectHandle& part, std::string_view what) {
+        return Need(part.Get(), what);
+    }
+    // For a part that is not an object or a script (a template): true when it is there.
+    template <class Part>
+    bool Needs(const Part& part, std::string_view what) {
+        if (part) return true;
+        ReportMissing(what);
+        return false;
+    }
+
+    // Activates or deactivates a scene-supplied object.
+    void Show(const ObjectHandle& part, bool shown, std::string_view what) {
+        if (SceneObject* object = Need(part, what)) object->SetActive(shown);
+    }
+    // Sounds and particle effects.
+    template <class Part>
+    void Play(const Ref<Part>& part, std::string_view what) {
+        if (Part* found = Need(part, what)) found->Play();
+    }
+    template <class Part>
+    void Stop(const Ref<Part>& part, std::string_view what) {
+        if (Part* found = Need(part, what)) found->Stop();
+    }
+    // Starts a sound unless it is already playing; true when it was started.
+    template <class Part>
+    bool PlayUnlessPlaying(const Ref<Part>& part, std::string_view what) {
+        Part* found = Need(part, what);
+        if (!found || found->IsPlaying()) return false;
+        found->Play();
+        return true;
+    }
+    // Buttons and sliders.
+    template <class Part>
+    void SetInteractable(const Ref<Part>& part, bool interactable, std::string_view what) {
+        if (Part* found = Need(part, what)) found->SetInteractable(interactable);
+    }
+    template <class Part>
+    void SetValue(const Ref<Part>& part, float value, std::string_view what) {
+        if (Part* found = Need(part, what)) found->SetValue(value);
+    }
+    template <class Part>
+    float ValueOf(const Ref<Part>& part, std::string_view what) {
+        const Part* found = Need(part, what);
+        return found ? found->Value() : 0.0f;
+    }
+
   private:
     friend class Scene;
+    // The report of Need: once per name for this script.
+    void ReportMissing(std::string_view what);
+
+    std::vector<std::string> reportedMissing_;
     bool created_ = false;
     bool started_ = false;
     bool pendingStart_ = false;

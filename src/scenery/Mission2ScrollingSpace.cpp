@@ -1,6 +1,5 @@
 #include "scenery/Mission2ScrollingSpace.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Sprite.hpp"
 #include "scenery/StandardScrollingTexture.hpp"
@@ -14,16 +13,9 @@ void Mission2ScrollingSpace::OnCreate() {
 
 void Mission2ScrollingSpace::OnFrame() {
     if (!sprite_) sprite_ = Object().Get<Sprite>();
-    const StaticsnVariables* blackboard = staticsnvariables.Get();
-    if (!sprite_ || !blackboard) {
-        if (!reportedMissing_) {
-            DebugLog::Write(
-                "Mission2ScrollingSpace: no Sprite on its object or no StaticsnVariables; "
-                "the backdrop stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    // Without its sprite or the blackboard the backdrop stays.
+    const StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
+    if (!Need(sprite_, "Sprite") || !blackboard) return;
     using Backdrop = StandardScrollingTexture;
     xmovement = StaticsnVariables::cmdmodx / Backdrop::kUnitsPerMovement;
     ymovement = StaticsnVariables::cmdmody / Backdrop::kUnitsPerMovement;

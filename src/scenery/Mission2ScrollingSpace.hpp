@@ -25,7 +25,6 @@ class Mission2ScrollingSpace : public Script {
 
   private:
     Ref<Sprite> sprite_;
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

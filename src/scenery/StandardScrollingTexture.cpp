@@ -1,19 +1,11 @@
 #include "scenery/StandardScrollingTexture.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Sprite.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
-
-namespace {
-
-constexpr int kFocusLander = 1;
-constexpr int kFocusRocket = 3;
-constexpr int kFocusDrone = 4;
-
-}  // namespace
 
 Vec2 StandardScrollingTexture::ScaleAt(float nearfar, float baseX, float baseY) {
     if (nearfar == 0) return {baseX, baseY};
@@ -34,26 +26,19 @@ void StandardScrollingTexture::OnCreate() {
 
 void StandardScrollingTexture::OnFrame() {
     if (!sprite_) sprite_ = Object().Get<Sprite>();
-    const StaticsnVariables* blackboard = staticsnvariables.Get();
-    if (!sprite_ || !blackboard) {
-        if (!reportedMissing_) {
-            DebugLog::Write(
-                "StandardScrollingTexture: no Sprite on its object or no StaticsnVariables; "
-                "the backdrop stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    // Without its sprite or the blackboard the backdrop stays.
+    const StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
+    if (!Need(sprite_, "Sprite") || !blackboard) return;
     switch (blackboard->camerafocus) {
-        case kFocusLander:
+        case focus::kLander:
             xmovement = StaticsnVariables::landerx / kUnitsPerMovement;
             ymovement = StaticsnVariables::landery / kUnitsPerMovement;
             break;
-        case kFocusRocket:
+        case focus::kRocket:
             xmovement = StaticsnVariables::rocketx / kUnitsPerMovement;
             ymovement = StaticsnVariables::rockety / kUnitsPerMovement;
             break;
-        case kFocusDrone:
+        case focus::kDrone:
             xmovement = StaticsnVariables::cmdmodx / kUnitsPerMovement;
             ymovement = StaticsnVariables::cmdmody / kUnitsPerMovement;
             break;

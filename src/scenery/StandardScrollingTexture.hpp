@@ -39,7 +39,6 @@ class StandardScrollingTexture : public Script {
 
   private:
     Ref<Sprite> sprite_;
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

@@ -1,6 +1,5 @@
 #include "scenery/StandardSkyBackground.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -18,14 +17,10 @@ void StandardSkyBackground::OnStart() {
 }
 
 void StandardSkyBackground::OnFrame() {
-    if (!cameramain1 || !coloralpha) {
-        if (!reportedMissing_) {
-            DebugLog::Write("StandardSkyBackground: no main camera or sky sprite; the sky stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
-    cameramain1y = cameramain1->transform.Position().y;
+    // Without the camera or its sprite the sky stays.
+    const SceneObject* camera = Need(cameramain1, "cameramain1");
+    if (!camera || !Need(coloralpha, "coloralpha")) return;
+    cameramain1y = camera->transform.Position().y;
     alpha = AlphaAt(cameramain1y);
     coloralpha->SetColor(Color::White().WithAlpha(alpha));
 }

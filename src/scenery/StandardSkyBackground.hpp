@@ -24,9 +24,6 @@ class StandardSkyBackground : public Script {
 
     void OnStart() override;
     void OnFrame() override;
-
-  private:
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

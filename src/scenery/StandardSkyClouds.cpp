@@ -1,13 +1,12 @@
 #include "scenery/StandardSkyClouds.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace oy {
 
 void StandardSkyClouds::OnStart() {
-    if (cameramain1) {
-        const Vec3 start = cameramain1->transform.Position();
+    if (const SceneObject* main = Need(cameramain1, "cameramain1")) {
+        const Vec3 start = main->transform.Position();
         camera1xstart = start.x;
         camera1ystart = start.y;
     }
@@ -20,14 +19,9 @@ void StandardSkyClouds::OnStart() {
 }
 
 void StandardSkyClouds::OnFrame() {
-    if (!cameramain1) {
-        if (!reportedCamera_) {
-            DebugLog::Write("StandardSkyClouds: no main camera in this scene; no clouds");
-            reportedCamera_ = true;
-        }
-        return;
-    }
-    const Vec3 camera = cameramain1->transform.Position();
+    const SceneObject* main = Need(cameramain1, "cameramain1");
+    if (!main) return;  // no clouds
+    const Vec3 camera = main->transform.Position();
     camera1x = camera.x;
     camera1y = camera.y;
     if (camera1y >= max) return;
@@ -62,14 +56,7 @@ void StandardSkyClouds::SpawnCheck() {
 }
 
 void StandardSkyClouds::Spawn(float x, float y) {
-    if (!clouds) {
-        if (!reportedTemplate_) {
-            DebugLog::Write("StandardSkyClouds: no cloud template in this scene; no clouds");
-            reportedTemplate_ = true;
-        }
-        return;
-    }
-    GetScene().Create(clouds, {x, y, 0}, 0);
+    if (Needs(clouds, "clouds")) GetScene().Create(clouds, {x, y, 0}, 0);
 }
 
 void StandardSkyClouds::TakeSnapshot() {

@@ -42,9 +42,6 @@ class StandardSkyClouds : public Script {
     void SpawnCheck();
     void Spawn(float x, float y);
     void TakeSnapshot();
-
-    bool reportedCamera_ = false;
-    bool reportedTemplate_ = false;
 };
 
 }  // namespace oy

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/StaticsnVariables.hpp"
 
@@ -16,14 +15,8 @@ void StandardStandardSkyCloudDestroyer::OnStart() {
 }
 
 void StandardStandardSkyCloudDestroyer::OnFrame() {
-    const StaticsnVariables* blackboard = staticsnvariables.Get();
-    if (!blackboard) {
-        if (!reportedMissing_) {
-            DebugLog::Write("StandardStandardSkyCloudDestroyer: no StaticsnVariables; cloud stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    const StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
+    if (!blackboard) return;  // the cloud stays
     const float cameraX = blackboard->cameramain1xpos;
     const float cameraY = blackboard->cameramain1ypos;
     if (cameraY >= kClearHeight || std::fabs(cameraY - ydistance) >= kVerticalReach ||

@@ -21,9 +21,6 @@ class StandardStandardSkyCloudDestroyer : public Script {
 
     void OnStart() override;
     void OnFrame() override;
-
-  private:
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

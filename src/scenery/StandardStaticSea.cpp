@@ -1,6 +1,5 @@
 #include "scenery/StandardStaticSea.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -8,13 +7,7 @@ namespace oy {
 
 void StandardStaticSea::OnPhysics() {
     if (!sprite_) sprite_ = Object().Get<Sprite>();
-    if (!sprite_) {
-        if (!reportedMissing_) {
-            DebugLog::Write("StandardStaticSea: its object has no Sprite; the sea stays");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    if (!Need(sprite_, "Sprite")) return;  // the sea stays
     offset = {static_cast<float>(Time() / kSecondsPerArt), 0};
     sprite_->SetTextureOffset(offset);
     sprite_->SetSortingOrder(kSortingOrder);

@@ -22,7 +22,6 @@ class StandardStaticSea : public Script {
 
   private:
     Ref<Sprite> sprite_;
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

@@ -1,19 +1,13 @@
 #include "scenery/Waves.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace oy {
 
 void Waves::OnFrame() {
-    if (!waves) {
-        if (!reportedMissing_) {
-            DebugLog::Write("Waves: no wave strip in this scene; nothing bobs");
-            reportedMissing_ = true;
-        }
-        return;
-    }
-    Transform& strip = waves->transform;
+    SceneObject* wave = Need(waves, "waves");
+    if (!wave) return;  // nothing bobs
+    Transform& strip = wave->transform;
 
     if (strip.LocalPosition().y < kHighY && int1 == 0) {
         strip.Translate({0, movementspeed, 0}, Space::World);

@@ -20,9 +20,6 @@ class Waves : public Script {
     static constexpr float kRightX = 1639.2f;
 
     void OnFrame() override;
-
-  private:
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

@@ -2,6 +2,7 @@
 
 #include "state/PlayerPrefsManager.hpp"
 #include "state/ProgressEraser.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
@@ -13,18 +14,18 @@ void DashboardResetScript::RestartMission() {
 
 void DashboardResetScript::ReturnToTraining() {
     CancelScheduled();
-    LoadScene("Training");
+    LoadScene(scene::kTraining);
 }
 
 void DashboardResetScript::ReturntoMainMenu() {
     CancelScheduled();
-    LoadScene("Main");
+    LoadScene(scene::kMain);
 }
 
 void DashboardResetScript::GameCompleteReturntoMainMenu() {
     ProgressEraser::EraseAll(1);
     CancelScheduled();
-    LoadScene("Main");
+    LoadScene(scene::kMain);
 }
 
 }  // namespace oy

@@ -1,6 +1,5 @@
 #include "state/FadingPanel.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -9,17 +8,12 @@ namespace oy {
 void FadingPanel::OnStart() {
     if (fadepanelgo && !fadePanel) fadePanel = fadepanelgo->Get<Image>();
     alpha = 1;
-    if (fadepanelgo) fadepanelgo->SetActive(true);
+    Show(fadepanelgo, true, "fadepanelgo");
 }
 
 void FadingPanel::OnFrame() {
-    if (!fadepanelgo || !fadePanel) {
-        if (!reportedMissing_) {
-            DebugLog::Write("FadingPanel: no fade panel with an image in this scene; no fade");
-            reportedMissing_ = true;
-        }
-        return;
-    }
+    // No fade without the panel and its image.
+    if (!Need(fadepanelgo, "fadepanelgo") || !Need(fadePanel, "fadePanel")) return;
     Color color = fadePanel->GetColor();
     color.a = alpha;
     fadePanel->SetColor(color);

@@ -20,9 +20,6 @@ class FadingPanel : public Script {
 
     void OnStart() override;
     void OnFrame() override;
-
-  private:
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

@@ -2,11 +2,12 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "platform/ClassValues.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/AnimationController.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/TankSizes.hpp"
 
 namespace oy {
 
@@ -38,27 +39,18 @@ void StandardGameManager::StartonPad() {
 }
 
 void StandardGameManager::StartinSpace() {
-    StaticsnVariables* blackboard = staticsnvariables.Get();
-    if (!blackboard) {
-        DebugLog::Write(
-            "StandardGameManager: no StaticsnVariables in this scene; cannot start in "
-            "space");
-        return;
-    }
+    StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
+    if (!blackboard) return;
     blackboard->earthlaunched = true;
     blackboard->landerimagetoggle = true;
     blackboard->dashtoggle = false;
-    if (dashboardscript) {
-        dashboardscript->DashToggleManual();
-    } else {
-        DebugLog::Write(
-            "StandardGameManager: no DashBoardScript in this scene; the dashboard "
-            "keeps its layout");
+    if (DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript")) {
+        dashboard->DashToggleManual();
     }
 
     if (AnimationController::spacestationanime == 1000) {
         // The camera looks at the station while the player picks a parked drone.
-        blackboard->camerafocus = 4;
+        blackboard->camerafocus = focus::kDrone;
         StaticsnVariables::cmdmodx = 3000;
         StaticsnVariables::cmdmody = 5013;
         // ActivateLaunchPanel: the space launch panel (DashboardCommandModLaunch) is not built yet.
@@ -74,63 +66,45 @@ void StandardGameManager::LaunchfromPod() {
 }
 
 void StandardGameManager::CreateSpaceDrone() {
-    StaticsnVariables::navigationalThrustersfuel = 15000;
-    StaticsnVariables::multilandermainenginefuel = 10000;
-    if (commandmod) {
+    StaticsnVariables::navigationalThrustersfuel = tank::kThrusters;
+    StaticsnVariables::multilandermainenginefuel = tank::kMainEngine;
+    if (Needs(commandmod, "commandmod")) {
         GetScene().Create(commandmod, kSpaceDroneSpawn, kSpaceDroneAngle);
-    } else if (!reportedNoCommandMod_) {
-        DebugLog::Write("StandardGameManager: the commandmod template is empty; no drone created");
-        reportedNoCommandMod_ = true;
     }
-    if (StaticsnVariables* blackboard = staticsnvariables.Get()) {
+    if (StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables")) {
         blackboard->fixvehicle = true;
         blackboard->allbuttondisabled = true;
-        blackboard->camerafocus = 4;
+        blackboard->camerafocus = focus::kDrone;
     }
 }
 
 void StandardGameManager::PlaceMoonlander() {
-    if (moonlanderinplace) moonlanderinplace->SetActive(false);
-    if (moonlanderprefab) {
+    Show(moonlanderinplace, false, "moonlanderinplace");
+    if (Needs(moonlanderprefab, "moonlanderprefab")) {
         GetScene().Create(moonlanderprefab, kMoonlanderSpawn, 0);
-    } else if (!reportedNoMoonlander_) {
-        DebugLog::Write(
-            "StandardGameManager: the moonlanderprefab template is empty; no "
-            "moonlander created");
-        reportedNoMoonlander_ = true;
     }
 }
 
 void StandardGameManager::OnFrame() {
-    const StaticsnVariables* blackboard = staticsnvariables.Get();
+    const StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
     if (!blackboard) return;
-    if (!gameovertext && !reportedNoGameOverText_) {
-        DebugLog::Write(
-            "StandardGameManager: no gameovertext in this scene; game over shows no "
-            "text");
-        reportedNoGameOverText_ = true;
-    }
     if (blackboard->gameover) {
-        if (gameovertext) gameovertext->SetActive(true);
+        Show(gameovertext, true, "gameovertext");
         int1 = 1;
         if (int2 == 1) {
             Schedule("GameOverPrompt", 10, &StandardGameManager::GameOverPrompt);
             int2 = 0;
         }
     } else {
-        if (gameovertext) gameovertext->SetActive(false);
+        Show(gameovertext, false, "gameovertext");
         int2 = 1;
         int1 = 0;
     }
 }
 
 void StandardGameManager::GameOverPrompt() {
-    if (dashboardresetscript) {
-        dashboardresetscript->GameCompleteReturntoMainMenu();
-    } else {
-        DebugLog::Write(
-            "StandardGameManager: no DashboardResetScript in this scene; the game "
-            "cannot return to the main menu");
+    if (DashboardResetScript* reset = Need(dashboardresetscript, "DashboardResetScript")) {
+        reset->GameCompleteReturntoMainMenu();
     }
 }
 

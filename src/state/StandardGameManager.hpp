@@ -59,10 +59,6 @@ class StandardGameManager : public Script {
   private:
     void PlaceMoonlander();
     void CreateSpaceDrone();
-
-    bool reportedNoCommandMod_ = false;
-    bool reportedNoMoonlander_ = false;
-    bool reportedNoGameOverText_ = false;
 };
 
 }  // namespace oy

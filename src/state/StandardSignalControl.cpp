@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "dashboard/DashboardAlerts.hpp"
-#include "dashboard/StandardLogControl.hpp"
 #include "platform/ClassValues.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/ui/Slider.hpp"
+#include "state/AlertBanner.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
 
 namespace oy {
 
@@ -24,20 +24,8 @@ constexpr float kUnitsPerPoint = 175;
 }  // namespace
 
 void StandardSignalControl::OnCreate() {
+    GameScript::OnCreate();
     staticsnvariables = FindScript<StaticsnVariables>();
-    syslog = FindScript<StandardLogControl>();
-    dashboardalerts = FindScript<DashboardAlerts>();
-    if (!syslog) {
-        DebugLog::Write(
-            "StandardSignalControl: no StandardLogControl in this scene; signal "
-            "loss is not logged");
-    }
-    if (!dashboardalerts) {
-        DebugLog::Write(
-            "StandardSignalControl: no DashboardAlerts in this scene; no signal "
-            "banners");
-    }
-    if (!signal) DebugLog::Write("StandardSignalControl: no signal bar in this scene");
     signalstrength = kInitialStrength;
     ShowStrength();
     int1 = 0;
@@ -45,25 +33,20 @@ void StandardSignalControl::OnCreate() {
 }
 
 void StandardSignalControl::ShowStrength() {
-    if (signal) signal->SetValue(signalstrength);
+    SetValue(signal, signalstrength, "signal");
 }
 
 void StandardSignalControl::OnFrame() {
-    StaticsnVariables* blackboard = staticsnvariables.Get();
-    if (!blackboard) {
-        if (!reportedMissing_) {
-            DebugLog::Write("StandardSignalControl: no StaticsnVariables in this scene; no signal");
-            reportedMissing_ = true;
-        }
-        return;
-    }
-    const int focus = blackboard->camerafocus;
-    if (focus != 3 && focus != 4) return;
+    StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
+    if (!blackboard) return;
+    // Only the rocket and the drone fly on the signal.
+    const int followed = blackboard->camerafocus;
+    if (followed != focus::kRocket && followed != focus::kDrone) return;
 
     ShowStrength();
     if (signalstrength < 1) {
         if (int2 == 0) {
-            if (dashboardalerts) dashboardalerts->SignalAlert();
+            Alert().SignalAlert();
             int2 = 1;
         }
         if (signalstrength <= 0 && int1 == 0) {
@@ -71,7 +54,7 @@ void StandardSignalControl::OnFrame() {
             int1 = 1;
         }
     } else if (int2 == 1) {
-        if (dashboardalerts) dashboardalerts->Nominal();
+        Alert().Nominal();
         int2 = 0;
     }
 
@@ -86,7 +69,7 @@ void StandardSignalControl::OnFrame() {
         signalstrength = 10 - x;
     }
 
-    if (focus == 4) {
+    if (followed == focus::kDrone) {
         if (StaticsnVariables::damageindicator <= 0) signalstrength = 0;
         if (StaticsnVariables::landreset <= 9) {
             signalstrength -= static_cast<float>(10 - StaticsnVariables::landreset);
@@ -95,10 +78,12 @@ void StandardSignalControl::OnFrame() {
 }
 
 void StandardSignalControl::ResetLevel() {
-    if (syslog) syslog->MissionControlUpdate("Loss of Signal, resetting terminal");
-    StaticsnVariables* blackboard = staticsnvariables.Get();
+    Log().MissionControlUpdate("Loss of Signal, resetting terminal");
+    StaticsnVariables* blackboard = Need(staticsnvariables, "StaticsnVariables");
     if (!blackboard) return;
-    if (!blackboard->mooncrash && blackboard->camerafocus == 4) ++StaticsnVariables::lives;
+    if (!blackboard->mooncrash && blackboard->camerafocus == focus::kDrone) {
+        ++StaticsnVariables::lives;
+    }
     blackboard->ScriptReset();
 }
 

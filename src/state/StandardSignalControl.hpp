@@ -6,26 +6,22 @@
 // resets once (ResetLevel), costing a drone when the drone was in focus.
 
 #include "platform/Handle.hpp"
-#include "platform/Script.hpp"
+#include "state/GameScript.hpp"
 
 namespace oy {
 
 class ClassValues;
-class DashboardAlerts;
 class Slider;
-class StandardLogControl;
 class StaticsnVariables;
 
-class StandardSignalControl : public Script {
+class StandardSignalControl : public GameScript {
   public:
     Ref<Slider> signal;  // scene-supplied: the dashboard's signal bar
     static inline float signalstrength = 0;
     // signalstrength by name, for the tests' reset of everything (StandardSignalControl.cpp).
     static const ClassValues classValues;
-    float x = 0;  // last distance term |1550 - x| / 175
-    Ref<StaticsnVariables> staticsnvariables;
-    Ref<StandardLogControl> syslog;
-    Ref<DashboardAlerts> dashboardalerts;
+    float x = 0;                               // last distance term |1550 - x| / 175
+    Ref<StaticsnVariables> staticsnvariables;  // found on creation (and the log and the banner)
     int int1 = 0;  // 1 once the loss-of-signal reset was triggered in this scene
     int int2 = 0;  // 1 while the signal alert is raised
 
@@ -40,8 +36,6 @@ class StandardSignalControl : public Script {
 
   private:
     void ShowStrength();
-
-    bool reportedMissing_ = false;
 };
 
 }  // namespace oy

@@ -21,13 +21,7 @@ void StaticsnVariables::OnCreate() {
     AppServices::SetTargetFrameRate(30);
     AppServices::SetKeepScreenAwake(true);
 
-    if (lostsignalscreen) {
-        lostsignalscreen->SetActive(false);
-    } else {
-        DebugLog::Write(
-            "StaticsnVariables: no lostsignalscreen in this scene; the loss-of-signal "
-            "screen will not be shown");
-    }
+    Show(lostsignalscreen, false, "lostsignalscreen");
 
     rocketxvelocity = 0;
     rocketyvelocity = 0;
@@ -101,7 +95,7 @@ void StaticsnVariables::ResetTelemetry() {
 }
 
 void StaticsnVariables::ScriptReset() {
-    if (lostsignalscreen) lostsignalscreen->SetActive(true);
+    Show(lostsignalscreen, true, "lostsignalscreen");
     resetdestroy = true;
     ResetTelemetry();
 

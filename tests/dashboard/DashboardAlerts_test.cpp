@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "dashboard/DashboardAlerts.hpp"
 #include "launch/DashboardLaunch.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -217,7 +215,7 @@ TEST_F(DashboardAlertsTest, AbortDuringAnotherAlarmKeepsItsOwnAlarmForLater) {
     EXPECT_EQ(alerts.abortint, 1);
 }
 
-TEST_F(DashboardAlertsTest, WithoutLabelOrSoundsTheBannerGoesOnAndSaysSoOnce) {
+TEST_F(DashboardAlertsTest, WithoutLabelOrSoundsTheBannerGoesOnAndTheAlarmStaysArmed) {
     Alerts& alerts = Load("Bare");
     for (int i = 0; i < 3; ++i) {
         alerts.AbortAlert();
@@ -225,16 +223,7 @@ TEST_F(DashboardAlertsTest, WithoutLabelOrSoundsTheBannerGoesOnAndSaysSoOnce) {
         alerts.Nominal();
         loop.RunFrame();
     }
-    const auto& lines = DebugLog::Lines();
-    const auto mentions = [&](const char* field) {
-        return std::count_if(lines.begin(), lines.end(), [field](const std::string& line) {
-            return line.find(field) != std::string::npos;
-        });
-    };
-    EXPECT_EQ(mentions("alertstext"), 1);
-    EXPECT_EQ(mentions("alertaudio"), 1);
-    EXPECT_EQ(mentions("proximityaudio"), 1);
-    EXPECT_EQ(alerts.abortint, 0);
+    EXPECT_EQ(alerts.abortint, 0) << "no alarm sounded, so none is used up";
 }
 
 TEST_F(DashboardAlertsTest, CountdownShowsWholeSecondsThenLaunchInTheColourLastSet) {
@@ -305,17 +294,11 @@ TEST_F(DashboardAlertsTest, CountdownFromGoEndsInLaunchAndNominalAfterLiftOff) {
     EXPECT_EQ(alerts.launchnominal, 1);
 }
 
-TEST_F(DashboardAlertsTest, WithoutALaunchPanelTheBannerStillResetsAndSaysSoOnce) {
+TEST_F(DashboardAlertsTest, WithoutALaunchPanelTheBannerStillResets) {
     Alerts& alerts = Load();
     alerts.StressAlert();
     for (int i = 0; i < 3; ++i) loop.RunFrame();
     EXPECT_EQ(alerts.alertstext->Text(), "N O M I N A L");  // the first tick's reset
-    const auto& lines = DebugLog::Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                                return line.find("no DashboardLaunch") != std::string::npos;
-                            }),
-              1);
 }
 
 }  // namespace

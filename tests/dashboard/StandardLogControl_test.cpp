@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dashboard/StandardLogControl.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/LogEcho.hpp"
 #include "platform/SceneDirector.hpp"
@@ -203,20 +202,13 @@ TEST_F(StandardLogControlTest, EveryAppendedLineIsEchoedWhenTheLogOptionIsOn) {
     EXPECT_EQ(out, "LaunchControl# T minus 10\nRecoveryTeam# \n");
 }
 
-TEST_F(StandardLogControlTest, WithoutItsLabelsTheLogKeepsItsTextAndSaysSoOnce) {
+TEST_F(StandardLogControlTest, WithoutItsLabelsTheLogKeepsItsText) {
     Log& log = Load("Bare");
     RunUntil(2.0);
     log.Syslog();
+    EXPECT_FALSE(log.syslogvisible) << "the Syslog button still toggles";
     log.Syslog();
     EXPECT_EQ(log.logstring, kSelfTest);
-    const auto& lines = DebugLog::Lines();
-    const auto mentions = [&](const char* field) {
-        return std::count_if(lines.begin(), lines.end(), [field](const std::string& line) {
-            return line.find(field) != std::string::npos;
-        });
-    };
-    EXPECT_EQ(mentions("logmain"), 1);
-    EXPECT_EQ(mentions("syslogtext"), 1);
 }
 
 }  // namespace

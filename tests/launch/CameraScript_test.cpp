@@ -3,7 +3,6 @@
 #include <string>
 
 #include "launch/CameraScript.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -222,7 +221,7 @@ TEST_F(CameraScriptTest, FourRotateTogglesTheViewAndResetsTheSliders) {
     }
 }
 
-TEST_F(CameraScriptTest, MissingScenePartsAreReportedOnceAndSkipped) {
+TEST_F(CameraScriptTest, WithoutItsCameraAndSlidersTheRigStillFollows) {
     bare = true;
     Load();
     Board().camerafocus = 3;
@@ -234,16 +233,6 @@ TEST_F(CameraScriptTest, MissingScenePartsAreReportedOnceAndSkipped) {
     Frames(1);
     // The sliders read as 0 and the rotated offset applies.
     ExpectAt(Position(), {95, 500, -10});
-    for (const char* part : {"main game camera", "slider", "LaunchReload"}) {
-        int lines = 0;
-        for (const std::string& line : DebugLog::Lines()) {
-            if (line.find("CameraScript") != std::string::npos &&
-                line.find(part) != std::string::npos) {
-                ++lines;
-            }
-        }
-        EXPECT_EQ(lines, 1) << part;
-    }
 }
 
 }  // namespace

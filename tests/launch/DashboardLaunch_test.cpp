@@ -11,7 +11,6 @@
 #include "dashboard/DashboardIndicators.hpp"
 #include "dashboard/StandardLogControl.hpp"
 #include "launch/DashboardLaunch.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -688,24 +687,18 @@ TEST_F(DashboardLaunchTest, CountdownRunsTenSecondsThenTheClampsOpen) {
     EXPECT_EQ(X(second.bracket1), kBracketStartX);
 }
 
-TEST_F(DashboardLaunchTest, MissingScenePartsAreReportedOnceAndSkipped) {
+TEST_F(DashboardLaunchTest, WithoutItsScenePartsThePanelStillCountsDownAndAborts) {
     Launch& launch = Load("Bare");
     launch.LaunchButton1();
     Frames(5);
+    EXPECT_EQ(Launch::triggerlaunch, 1);
     launch.LaunchButtonGo();
+    EXPECT_TRUE(Board().earthlaunched);
     Board().cameramain1ypos = 500;
     launch.AbortLaunch();
     Frames(60);
     EXPECT_TRUE(Launch::launchaborted);
-    const auto& lines = DebugLog::Lines();
-    for (const char* part : {"platform", "go", "abort", "launchstress", "onetext",
-                             "DashboardAlerts", "DashBoardScript", "StandardLogControl"}) {
-        const std::string line = std::string("DashboardLaunch: no ") + part + " in this scene";
-        const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.rfind(line, 0) == 0;
-        });
-        EXPECT_EQ(count, 1) << part;
-    }
+    EXPECT_EQ(S::dashindicatortarget, 1) << "the abort turns the drone towards Earth";
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/StandardLogControl.hpp"
 #include "launch/StandardCommandMod.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/SceneDirector.hpp"
@@ -190,17 +189,15 @@ TEST_F(StandardCommandModTest, AHeldVehicleDriftsRight) {
     }
 }
 
-TEST_F(StandardCommandModTest, WithoutABlackboardTheDroneOnlyReportsOnce) {
+TEST_F(StandardCommandModTest, WithoutABlackboardTheDroneOnlyReadsTheRocketsSpeed) {
     withBoard = false;
     Load();
     S::rocketxvelocity = 8;
+    S::commandmodspritetransform = {40, 50, 0};
+    const Vec3 before = Drone().Owner().transform.Position();
     Ticks(5);
     EXPECT_FLOAT_EQ(Drone().velocityx, 8.0f);
-    std::size_t lines = 0;
-    for (const std::string& line : DebugLog::Lines()) {
-        if (line.find("StandardCommandMod") != std::string::npos) ++lines;
-    }
-    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(Drone().Owner().transform.Position(), before) << "not carried without orders";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "dashboard/StandardLogControl.hpp"
 #include "launch/StandardRocketMovement.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/SceneDirector.hpp"
@@ -331,22 +330,23 @@ TEST_F(StandardRocketMovementTest, PastX3200AfterTheRendezvousThePayloadIsLost) 
     }
 }
 
-TEST(StandardRocketMovementBareTest, WithoutItsSceneFriendsTheRocketIdlesWithOneDebugLine) {
-    DebugLog::Clear();
+// A rocket in a scene of its own, with none of the parts the game scene gives it.
+class StandardRocketMovementBareTest : public test::StateTest {};
+
+TEST_F(StandardRocketMovementBareTest, WithoutABlackboardTheRocketIdles) {
     Scene scene("Bare");
+    PhysicsBody* body = nullptr;
     {
         Scene::Build build(scene);
         SceneObject& rocket = scene.CreateObject("RocketTemplate");
-        rocket.Add<PhysicsBody>();
+        body = &rocket.Add<PhysicsBody>();
         rocket.Add<R>();
     }
     scene.Start();
+    S::rocketrotationfloat = 5;
     for (int i = 0; i < 3; ++i) scene.PhysicsTick();
-    int lines = 0;
-    for (const std::string& line : DebugLog::Lines()) {
-        if (line.find("StandardRocketMovement") != std::string::npos) ++lines;
-    }
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(body->Rotation(), 0.0f) << "not steered";
+    EXPECT_EQ(S::rocketxvelocity, 0.0f) << "no telemetry";
 }
 
 }  // namespace

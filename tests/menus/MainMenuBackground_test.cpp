@@ -152,12 +152,13 @@ TEST(MainSpaceScroller, DriftsTheTextureOffsetATinyStepPerTickBehindEverything) 
     EXPECT_EQ(sprite->SortingOrder(), -200);
 }
 
-TEST(MainMenuBackground, MissingPartsAreReportedOnceAndNothingBreaks) {
-    DebugLog::Clear();
+TEST(MainMenuBackground, WithoutItsPartsTheCraftStillClimbs) {
     Scene scene("Main");
+    SceneObject* craft = nullptr;
     {
         Scene::Build build(scene);
-        scene.CreateObject("Craft").Add<MainMenuAnimation>();
+        craft = &scene.CreateObject("Craft");
+        craft->Add<MainMenuAnimation>();
         scene.CreateObject("Station").Add<MainMenuStation>();
         scene.CreateObject("Stars").Add<MainSpaceScroller>();
     }
@@ -167,14 +168,7 @@ TEST(MainMenuBackground, MissingPartsAreReportedOnceAndNothingBreaks) {
         scene.RunDelayedCalls();
         scene.FrameTick();
     }
-    auto count = [](const char* text) {
-        int n = 0;
-        for (const std::string& line : DebugLog::Lines()) n += line.find(text) != std::string::npos;
-        return n;
-    };
-    EXPECT_EQ(count("MainMenuStation"), 1);
-    EXPECT_EQ(count("MainSpaceScroller"), 1);
-    EXPECT_EQ(count("bottom thruster sound"), 1) << "fired and stopped, reported once";
+    EXPECT_GT(craft->transform.Position().y, 0.5f) << "the burst ended and the climb went on";
 }
 
 }  // namespace

@@ -195,13 +195,6 @@ TEST_F(MainMenuTest, MenuWithoutItsElementsStillRunsAndStarts) {
         menu.ResetAllScores();
     }
     RunFrames(5);
-    EXPECT_EQ(std::count_if(DebugLog::Lines().begin(), DebugLog::Lines().end(),
-                            [](const std::string& line) {
-                                return line.find("MainMenuScript") != std::string::npos &&
-                                       line.find(" beep") != std::string::npos;
-                            }),
-              1)
-        << "each missing element is reported once";
     menu.StartonPad();
     RunFrames(1);
     EXPECT_EQ(ActiveScene(), "Game") << "without a cover the start goes straight to the game";

@@ -149,7 +149,7 @@ TEST_F(OptionsTest, TheStoredVolumeIsWhatTheSoundPlaysAt) {
     EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f) << "a stored 0 is a chosen silence";
 }
 
-TEST_F(OptionsTest, PageWithoutItsElementsReportsEachOnce) {
+TEST_F(OptionsTest, PageWithoutItsSlidersStoresNoneOfThem) {
     director.Register("Bare",
                       [](Scene& scene) { scene.CreateObject("Options").Add<OptionsController>(); });
     OptionsController& options = Open("Bare");
@@ -157,13 +157,8 @@ TEST_F(OptionsTest, PageWithoutItsElementsReportsEachOnce) {
     options.SaveandExit();
     options.ScoreButtonTester();
     EXPECT_EQ(P::GetMasterScore(), 10);
-    int volumeLines = 0;
-    for (const std::string& line : DebugLog::Lines()) {
-        volumeLines += line.find("no volumeslider") != std::string::npos;
-    }
-    EXPECT_EQ(volumeLines, 1);
-    EXPECT_TRUE(DebugLog::Contains("no score"));
     EXPECT_FALSE(store.HasKey(P::kMasterVolume));
+    EXPECT_FALSE(store.HasKey(P::kDifficulty));
 }
 
 TEST(MasterVolume, AppliesTheStoredVolumeOrFullVolumeWhenNoneWasStored) {

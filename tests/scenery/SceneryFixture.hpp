@@ -1,11 +1,7 @@
 #pragma once
 // Shared set-up of the scenery tests: the game-state fixture (fresh blackboard, quiet log) with
-// a director and a game loop, and a small helper to count debug-log lines.
+// a director and a game loop.
 
-#include <string>
-#include <string_view>
-
-#include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
 #include "state/StateFixture.hpp"
@@ -21,13 +17,6 @@ class SceneryTest : public StateTest {
     Scene& Active() { return *director.Active(); }
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) loop.RunFrame();
-    }
-    static int LogLinesWith(std::string_view text) {
-        int lines = 0;
-        for (const std::string& line : DebugLog::Lines()) {
-            if (line.find(text) != std::string::npos) ++lines;
-        }
-        return lines;
     }
 
     SceneDirector director;

@@ -96,16 +96,6 @@ TEST_F(StandardScrollingTextureTest, ScrollsWithTheVehicleInFocus) {
     }
 }
 
-TEST_F(StandardScrollingTextureTest, AMissingBlackboardIsReportedOnce) {
-    Load([](Scene& scene) {
-        SceneObject& backdrop = scene.CreateObject("Space");
-        backdrop.Add<Sprite>(nullptr);
-        backdrop.Add<StandardScrollingTexture>();
-    });
-    RunFrames(5);
-    EXPECT_EQ(LogLinesWith("StandardScrollingTexture"), 1);
-}
-
 TEST_F(Mission2ScrollingSpaceTest, ScalesWithTheZoom) {
     CheckZoom<Mission2ScrollingSpace>();
 }
@@ -122,15 +112,6 @@ TEST_F(Mission2ScrollingSpaceTest, AlwaysScrollsWithTheDrone) {
         RunFrames(1);
         ExpectOffset(0.25f * static_cast<float>(focus), 0.5f * static_cast<float>(focus));
     }
-}
-
-TEST_F(Mission2ScrollingSpaceTest, AMissingSpriteIsReportedOnce) {
-    Load([](Scene& scene) {
-        scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
-        scene.CreateObject("Space").Add<Mission2ScrollingSpace>();
-    });
-    RunFrames(5);
-    EXPECT_EQ(LogLinesWith("Mission2ScrollingSpace"), 1);
 }
 
 }  // namespace

@@ -56,11 +56,5 @@ TEST_F(StandardSkyBackgroundTest, UsesASuppliedSkySprite) {
     EXPECT_NEAR(Active().FindByName("SkyPicture")->Get<Sprite>()->GetColor().a, 0.75f, 1e-5f);
 }
 
-TEST_F(StandardSkyBackgroundTest, AMissingCameraIsReportedOnce) {
-    Load([](Scene& scene) { scene.CreateObject("Sky").Add<StandardSkyBackground>(); });
-    RunFrames(5);
-    EXPECT_EQ(LogLinesWith("StandardSkyBackground"), 1);
-}
-
 }  // namespace
 }  // namespace oy

@@ -109,12 +109,5 @@ TEST_F(StandardSkyCloudsTest, AboveTheCloudHeightsTheCheckWaits) {
     EXPECT_EQ(Clouds().size(), 2u);
 }
 
-TEST_F(StandardSkyCloudsTest, MissingCameraOrTemplateIsReportedOnce) {
-    Load([](Scene& scene) { scene.CreateObject("Clouds").Add<StandardSkyClouds>(); });
-    RunFrames(200);
-    EXPECT_EQ(LogLinesWith("no main camera"), 1);
-    EXPECT_EQ(LogLinesWith("no cloud template"), 1);
-}
-
 }  // namespace
 }  // namespace oy

@@ -28,11 +28,5 @@ TEST_F(StandardStaticSeaTest, DriftsOneFiftiethOfTheArtPerSecondBehindTheShore) 
     }
 }
 
-TEST_F(StandardStaticSeaTest, AMissingSpriteIsReportedOnce) {
-    Load([](Scene& scene) { scene.CreateObject("Sea").Add<StandardStaticSea>(); });
-    RunFrames(5);
-    EXPECT_EQ(LogLinesWith("StandardStaticSea"), 1);
-}
-
 }  // namespace
 }  // namespace oy

@@ -79,11 +79,5 @@ TEST_F(WavesTest, AStripOutsideItsBoundsComesBack) {
     EXPECT_GT(strip->LocalPosition().y, -20) << "too low: moves up";
 }
 
-TEST_F(WavesTest, AMissingStripIsReportedOnce) {
-    Load([](Scene& scene) { scene.CreateObject("Waves").Add<Waves>(); });
-    RunFrames(5);
-    EXPECT_EQ(LogLinesWith("Waves"), 1);
-}
-
 }  // namespace
 }  // namespace oy

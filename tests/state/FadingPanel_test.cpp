@@ -41,16 +41,5 @@ TEST_F(FadingPanelTest, FadesFromBlackInAboutFiftyFramesThenHides) {
     EXPECT_LE(image.GetColor().a, 0.02f);
 }
 
-TEST_F(FadingPanelTest, AMissingPanelIsReportedOnce) {
-    director.Register("Game", [](Scene& scene) { scene.CreateObject("Fader").Add<FadingPanel>(); });
-    ASSERT_TRUE(director.LoadNow("Game"));
-    for (int frame = 0; frame < 5; ++frame) loop.RunFrame();
-    int lines = 0;
-    for (const std::string& line : DebugLog::Lines()) {
-        if (line.find("FadingPanel") != std::string::npos) ++lines;
-    }
-    EXPECT_EQ(lines, 1);
-}
-
 }  // namespace
 }  // namespace oy

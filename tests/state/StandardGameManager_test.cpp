@@ -122,13 +122,14 @@ TEST_F(StandardGameManagerTest, LaunchFromPodCreatesAFreshDroneAtTheDock) {
     EXPECT_EQ(S::navigationalThrustersfuel, 15000);
 }
 
-TEST_F(StandardGameManagerTest, EmptyTemplatesAreReportedAndNothingIsCreated) {
+TEST_F(StandardGameManagerTest, EmptyTemplatesCreateNothingAndTheStartGoesOn) {
     withTemplates = false;
-    Start(1, 0, 999, 13);
+    S& board = Start(1, 0, 999, 13);
     EXPECT_EQ(Named("CommandMod"), nullptr);
-    EXPECT_TRUE(DebugLog::Contains("commandmod template is empty"));
+    EXPECT_TRUE(board.fixvehicle && board.allbuttondisabled) << "the space start still ran";
     director.Active()->FindScript<StandardGameManager>()->StartonPad();
-    EXPECT_TRUE(DebugLog::Contains("moonlanderprefab template is empty"));
+    EXPECT_EQ(Named("MoonLander"), nullptr);
+    EXPECT_FALSE(Named("MoonlanderInPlace")->IsActiveSelf());
 }
 
 TEST_F(StandardGameManagerTest, GameOverShowsItsTextThenResetsEverythingAfterTenSeconds) {

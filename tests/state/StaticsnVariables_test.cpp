@@ -126,10 +126,9 @@ TEST_F(StaticsnVariablesTest, CreationLoadsTheProgressAndZeroesTheTelemetry) {
     EXPECT_EQ(S::damageindicator, 10);
 }
 
-TEST_F(StaticsnVariablesTest, AMissingLossOfSignalScreenIsReportedAndTheResetStillRuns) {
+TEST_F(StaticsnVariablesTest, WithoutALossOfSignalScreenTheResetStillRuns) {
     director.Register("Bare", [](Scene& scene) { scene.CreateObject("b").Add<S>(); });
     ASSERT_TRUE(director.LoadNow("Bare"));
-    EXPECT_TRUE(DebugLog::Contains("lostsignalscreen"));
     director.Active()->FindScript<S>()->ScriptReset();
     for (int frame = 0; frame < 4; ++frame) loop.RunFrame();
     EXPECT_EQ(director.LoadCount(), 2);
