@@ -178,7 +178,7 @@ int RunApplication(const std::vector<std::string>& args) {
 
     SceneDirector director;
     RegisterScenes(director);
-    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
+    const std::string firstScene = options.scene.empty() ? std::string(kFirstScene) : options.scene;
     if (!director.Has(firstScene)) {
         return BadArguments("no scene is called " + Quoted(firstScene) +
                             " (scenes: " + SceneList(director) + ")");

@@ -1,5 +1,7 @@
 #include "scenes/SceneCatalog.hpp"
 
+#include <string>
+
 #include "platform/SceneDirector.hpp"
 #include "scenes/game/GameScene.hpp"
 #include "scenes/main/MainScene.hpp"
@@ -9,9 +11,9 @@
 namespace oy {
 
 void RegisterScenes(SceneDirector& director) {
-    director.Register(kFirstScene, BuildMainScene);
-    director.Register("Game", BuildGameScene);
-    director.Register("ResetDefaults", BuildResetDefaultsScene);
+    director.Register(std::string(kFirstScene), BuildMainScene);
+    director.Register(std::string(scene::kGame), BuildGameScene);
+    director.Register(std::string(scene::kResetDefaults), BuildResetDefaultsScene);
     director.Register("Showcase", BuildShowcaseScene);
 }
 

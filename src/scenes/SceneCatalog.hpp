@@ -3,11 +3,15 @@
 // "Game", "ResetDefaults" and "Showcase". Each scene's builder lives in a folder of its own
 // (src/scenes/main/, game/, resetdefaults/, showcase/); the pictures they use are in art/.
 
+#include <string_view>
+
+#include "state/SceneNames.hpp"
+
 namespace oy {
 
 class SceneDirector;
 
-inline constexpr const char* kFirstScene = "Main";
+inline constexpr std::string_view kFirstScene = scene::kMain;
 
 void RegisterScenes(SceneDirector& director);
 

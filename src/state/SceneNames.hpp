@@ -4,6 +4,7 @@
 // ("Earth/Landing Pad/LaunchExhaust": names from a root down, the first name anywhere); contacts
 // are told apart by the other object's tag.
 
+#include <initializer_list>
 #include <string_view>
 
 namespace oy {
@@ -18,10 +19,35 @@ inline constexpr std::string_view kResetDefaults = "ResetDefaults";
 
 // Scene objects, by name or path.
 namespace name {
+
+// True when `path` is the `names` joined by '/': keeps a path and the names a builder gives along
+// it from drifting apart.
+constexpr bool IsPath(std::string_view path, std::initializer_list<std::string_view> names) {
+    bool first = true;
+    for (std::string_view part : names) {
+        if (!first) {
+            if (path.empty() || path.front() != '/') return false;
+            path.remove_prefix(1);
+        }
+        first = false;
+        if (path.substr(0, part.size()) != part) return false;
+        path.remove_prefix(part.size());
+    }
+    return path.empty();
+}
+
 inline constexpr std::string_view kLaunchReload = "LaunchReload";  // the pad the camera watches
+// The exhaust on the launch pad, shown at ignition: the names along its path, then the path.
+inline constexpr std::string_view kEarth = "Earth";  // the launch site
+inline constexpr std::string_view kLandingPad = "Landing Pad";
+inline constexpr std::string_view kExhaust = "LaunchExhaust";
 inline constexpr std::string_view kLaunchExhaust = "Earth/Landing Pad/LaunchExhaust";
+static_assert(IsPath(kLaunchExhaust, {kEarth, kLandingPad, kExhaust}));
 inline constexpr std::string_view kRocket = "Rocket";  // the flying rocket names itself so
+// The flying rocket's picture: the name of its root, then its path.
+inline constexpr std::string_view kRocketPictureRoot = "RedesignedRocket";
 inline constexpr std::string_view kRocketPicture = "Rocket/RedesignedRocket";
+static_assert(IsPath(kRocketPicture, {kRocket, kRocketPictureRoot}));
 inline constexpr std::string_view kDrone = "Drone0";           // the drone names itself so on start
 inline constexpr std::string_view kCommandMod = "CommandMod";  // the drone the autopilot flies
 inline constexpr std::string_view kLander = "StandardLander";

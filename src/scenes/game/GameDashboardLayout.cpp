@@ -12,6 +12,7 @@
 #include "platform/ui/PanelGroup.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/art/icons/IconArt.hpp"
+#include "state/TankSizes.hpp"
 
 namespace oy {
 namespace {
@@ -39,7 +40,8 @@ Slider& FuelRow(Scene& scene, SceneObject& panel, std::string_view name, std::st
                      {dash::kFuel.size.x - 152, 16});
 }
 
-// A fuel panel: a card at the bottom centre with a caption and two gauges.
+// A fuel panel: a card at the bottom centre with a caption and two gauges, each full at its
+// tank's size.
 SceneObject& FuelPanel(Scene& scene, SceneObject& dashboard, std::string_view name,
                        std::string_view first, std::string firstText, float firstFull,
                        Slider*& firstGauge, std::string_view second, std::string secondText,
@@ -168,8 +170,8 @@ void BuildRocketPanels(Scene& scene, SceneObject& dashboard, DashBoardScript& pa
     }
 
     SceneObject& fuel =
-        FuelPanel(scene, dashboard, "RocketFuelPanel", "Stage1", "STAGE 1", dash::kStageTankFull,
-                  out.stage1Fuel, "Stage2", "STAGE 2", dash::kStageTankFull, out.stage2Fuel);
+        FuelPanel(scene, dashboard, "RocketFuelPanel", "Stage1", "STAGE 1", tank::kRocketStage,
+                  out.stage1Fuel, "Stage2", "STAGE 2", tank::kRocketStage, out.stage2Fuel);
     panel.rocketfuelpanel = fuel.Handle();
 }
 
@@ -246,9 +248,9 @@ void BuildLanderPanels(Scene& scene, SceneObject& dashboard, DashBoardScript& pa
     out.parachute =
         ui::Box(scene, "Parachute", &controls, p.anchor, p.offset, p.size).Owner().Handle();
 
-    SceneObject& fuel = FuelPanel(scene, dashboard, "LanderFuelPanel", "MainFuel", "MAIN",
-                                  dash::kMainTankFull, out.mainFuel, "ThrusterFuel", "THRUSTERS",
-                                  dash::kThrusterTankFull, out.thrusterFuel);
+    SceneObject& fuel =
+        FuelPanel(scene, dashboard, "LanderFuelPanel", "MainFuel", "MAIN", tank::kMainEngine,
+                  out.mainFuel, "ThrusterFuel", "THRUSTERS", tank::kThrusters, out.thrusterFuel);
     panel.landerfuelpanel = fuel.Handle();
     // The rocket's panels show when a game begins; the panel switches them itself.
     controls.SetActive(false);

@@ -89,11 +89,6 @@ inline constexpr Vec2 kEngineButton{96, 68};
 // room to catch up and a fine touch in the middle.
 inline constexpr float kSteeringRange = 3;
 
-// Fuel gauges read full at the tank sizes: 1400 for each rocket stage, 10000 for the drone's
-// main engine, 15000 for its thrusters.
-inline constexpr float kStageTankFull = 1400;
-inline constexpr float kMainTankFull = 10000;
-inline constexpr float kThrusterTankFull = 15000;
 // The signal bar reads 0 to 10 (10 best).
 inline constexpr float kSignalFull = 10;
 

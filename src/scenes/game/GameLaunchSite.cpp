@@ -9,6 +9,7 @@
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
 #include "scenes/art/rocket/RocketPicture.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "state/SceneNames.hpp"
 
 namespace oy {
 namespace {
@@ -21,7 +22,7 @@ namespace order = draw::game;
 using world::SpriteObject;
 
 void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
-    SceneObject& padObject = scene.CreateObject("Landing Pad", &earth);
+    SceneObject& padObject = scene.CreateObject(name::kLandingPad, &earth);
     out.reloadbase = SpriteObject(scene, "ReloadBase", &padObject, {Art::kRocketX, 0},
                                   Art::PadBaseEmpty(), order::kPadBase)
                          .Handle();
@@ -32,7 +33,7 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
 
     // Shown by the rocket at ignition: the glow and the clouds rolling out along the deck.
     SceneObject& exhaust =
-        SpriteObject(scene, "LaunchExhaust", &padObject, {Art::kRocketX, Art::kDeckY},
+        SpriteObject(scene, name::kExhaust, &padObject, {Art::kRocketX, Art::kDeckY},
                      Art::ExhaustBillow(), order::kExhaust);
     for (float side : {-1.0f, 1.0f}) {
         ParticleSettings dust = ParticlePresets::Dust(2.2f);
@@ -45,7 +46,7 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
     }
     exhaust.SetActive(false);
 
-    SceneObject& anchor = scene.CreateObject("LaunchReload", &padObject);
+    SceneObject& anchor = scene.CreateObject(name::kLaunchReload, &padObject);
     anchor.transform.SetLocalPosition({Art::kRocketX, pad::kCameraAnchorY, 0});
     out.launchReload = anchor.Handle();
 }
@@ -87,7 +88,7 @@ void BuildTower(Scene& scene, SceneObject& earth, LaunchSite& out) {
 void BuildTransporter(Scene& scene, SceneObject& earth, LaunchSite& out) {
     SceneObject& track = SpriteObject(scene, "Track", &earth, {pad::kTrackStartX, Art::kDeckY},
                                       Art::Track(), order::kTrack);
-    track.SetTag("Track");
+    track.SetTag(tag::kTrack);
 
     SceneObject& platform = SpriteObject(scene, "Transporter", &earth,
                                          {pad::kTransporterStartX, Art::kDeckY + Art::kBedTop},
@@ -114,7 +115,7 @@ void BuildTransporter(Scene& scene, SceneObject& earth, LaunchSite& out) {
 
 LaunchSite BuildLaunchSite(Scene& scene) {
     LaunchSite out;
-    SceneObject& earth = scene.CreateObject("Earth");
+    SceneObject& earth = scene.CreateObject(name::kEarth);
     BuildPad(scene, earth, out);
     BuildTower(scene, earth, out);
     BuildTransporter(scene, earth, out);

@@ -19,6 +19,7 @@
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/art/rocket/RocketPicture.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "state/SceneNames.hpp"
 
 namespace oy {
 namespace {
@@ -76,11 +77,11 @@ void BuildRocket(SceneObject& root) {
     body.SetAngularDrag(rocket::kAngularDrag);
     body.SetGravityScale(0);
 
-    SceneObject& picture = scene.CreateObject("RedesignedRocket", &root);
+    SceneObject& picture = scene.CreateObject(name::kRocketPictureRoot, &root);
     const RocketPicture parts = BuildRocketPicture(scene, picture, order::kRocket);
     // The payload's docking trigger, on its docking ring; off until the drone is free.
     SceneObject& dock = scene.CreateObject("PayloadDockBox", parts.payload);
-    dock.SetTag("PayloadDockBox");
+    dock.SetTag(tag::kPayloadDockBox);
     dock.transform.SetLocalPosition({0, RocketArt::kPayloadTop - RocketArt::kPayloadCentre.y, 0});
     dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
     dock.SetActive(false);
@@ -148,11 +149,11 @@ void BuildDrone(SceneObject& root) {
 }  // namespace
 
 Template RocketTemplate() {
-    return {"Rocket", BuildRocket};
+    return {std::string(name::kRocket), BuildRocket};
 }
 
 Template DroneTemplate() {
-    return {"CommandMod", BuildDrone};
+    return {std::string(name::kCommandMod), BuildDrone};
 }
 
 }  // namespace oy

@@ -19,6 +19,7 @@
 #include "scenes/art/sky/SkyArt.hpp"
 #include "scenes/art/sky/SpaceArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "state/SceneNames.hpp"
 
 namespace oy {
 namespace {
@@ -55,7 +56,7 @@ void BuildSea(Scene& scene, SceneObject& world) {
                           Color::White().WithAlpha(0.7f)),
         order::kSea);
     sea.Get<Sprite>()->SetTiled(true);
-    sea.SetTag("Sea");
+    sea.SetTag(tag::kSea);
     sea.Add<StandardStaticSea>();
 
     // The strip's own numbers bob it between x 1633.2 and 1639.2 and y -11.72 and -10.72 in its

@@ -22,6 +22,8 @@
 #include "scenes/main/MainDrawOrder.hpp"
 #include "scenes/main/MainMenuPages.hpp"
 #include "state/DashboardResetScript.hpp"
+#include "state/SceneNames.hpp"
+#include "state/TankSizes.hpp"
 
 namespace oy {
 namespace {
@@ -30,9 +32,8 @@ namespace menu = world::menu;
 
 namespace order = draw::menu;
 
-// What the gauges show as full: the fuel pod holds 50000 when filled, the component stores and
-// the station stores are capped at 3000.
-constexpr float kFuelPodFull = 50000;
+// The supply gauges read full at the fuel pod's tank size and at the stores' cap of 3000 (the
+// component stores and the station stores).
 constexpr float kStoreFull = 3000;
 
 // The menu column: 40 px in from the left and 32 down, wide enough for the title.
@@ -88,12 +89,12 @@ void BuildBackground(Scene& scene) {
                                order::kCraft, {0, -menu::kDockedCraftBelowCentre, 0});
     docked.Owner().SetActive(false);
     SceneObject& port = scene.CreateObject("DockingPort", &station);
-    port.SetTag("StationDock");
+    port.SetTag(tag::kStationDock);
     port.transform.SetLocalPosition({0, -menu::kDockTriggerBelowCentre, 0});
     port.Add<TriggerShape>(ShapeKind::Box, menu::kDockTriggerSize);
 
     SceneObject& resupply = scene.CreateObject("ResupplyPoint");
-    resupply.SetTag("Resupply");
+    resupply.SetTag(tag::kResupply);
     resupply.transform.SetPosition(menu::kResupplyTrigger);
     resupply.Add<TriggerShape>(ShapeKind::Box, menu::kResupplyTriggerSize);
 
@@ -190,7 +191,7 @@ void BuildSupplies(Scene& scene, SceneObject& canvas, MainMenuScript& menu) {
         Ref<Slider> MainMenuScript::*field;
     };
     const std::array<Row, 5> rows{
-        {{"Fuel", "Fuel Pod", kFuelPodFull, ui::kFuelFill, &MainMenuScript::fuel},
+        {{"Fuel", "Fuel Pod", tank::kFuelPod, ui::kFuelFill, &MainMenuScript::fuel},
          {"CompA", "Component A", kStoreFull, ui::kStoreFill, &MainMenuScript::compA},
          {"CompB", "Component B", kStoreFull, ui::kStoreFill, &MainMenuScript::compB},
          {"CompC", "Component C", kStoreFull, ui::kStoreFill, &MainMenuScript::compC},
