@@ -2,21 +2,16 @@
 
 #include <cmath>
 
-#include "platform/DebugLog.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace oy {
 
 void ShowcaseWaves::OnCreate() {
-    sprite_ = Object().Get<Sprite>();
-    if (!sprite_) {
-        DebugLog::Write("ShowcaseWaves on '" + Object().Path() +
-                        "' finds no sprite there; add the tiled wave sprite to the same object.");
-    }
+    sprite_ = Need(Object().Get<Sprite>(), "Sprite");
 }
 
 void ShowcaseWaves::OnFrame() {
-    if (!sprite_) return;
+    if (!sprite_) return;  // the waves stay
     Vec2 offset = sprite_->TextureOffset();
     offset.x += speed_ * FrameDelta();
     offset.x -= std::floor(offset.x);

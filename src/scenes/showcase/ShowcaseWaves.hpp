@@ -1,7 +1,7 @@
 #pragma once
 // Scrolls a tiled sprite's picture sideways, a steady drift of waves along the sea: every frame
 // it moves the sprite's texture offset on by `speed` (fractions of the art's width per second),
-// wrapping round at 1 so the offset never grows.
+// wrapping round at 1 so the offset never grows. Without a sprite on its object it does nothing.
 
 #include "platform/Script.hpp"
 
