@@ -15,6 +15,7 @@
 #include "platform/ui/PanelGroup.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
+#include "scenes/UiKit.hpp"
 #include "scenes/WorldKit.hpp"
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/icons/IconArt.hpp"
@@ -53,16 +54,9 @@ static_assert(order::kRocket + RocketPicture::kStageTwo > order::kFlame &&
               "the rocket's parts draw in front of its flame and behind its smoke");
 
 // ---- Interface look -------------------------------------------------------------------------
+// The kit's look (UiKit), with the showcase's own glass a shade clearer and a teal toggle.
 constexpr Color kPanel = Color::Hex(0x0c1a33, 0.84f);
-constexpr Color kPanelBorder = Color::Hex(0x6fb4ff, 0.35f);
-constexpr Color kAccent = Color::Hex(0x7fd6ff);
-constexpr Color kText = Color::Hex(0xeaf3ff);
-constexpr Color kDim = Color::Hex(0xa9bdd6);
-constexpr Color kShadow = Color::Hex(0x06101f, 0.7f);
-constexpr Color kClickMe = Color::Hex(0xff8c1a);
-constexpr Color kThrusterBlue = Color::Hex(0x2a5db8);
 constexpr Color kToggleTeal = Color::Hex(0x1b9a8c);
-constexpr Color kBannerGreen = Color::Hex(0x1f9d55);
 
 // Dashboard columns: 16 px from the edges, the panels start under the top row.
 constexpr float kEdge = 16;
@@ -70,36 +64,14 @@ constexpr float kColumnTop = 92;
 constexpr float kLeftColumn = 300;
 constexpr float kRightColumn = 280;
 
-SceneObject& Child(Scene& scene, std::string_view name, SceneObject* parent) {
-    return scene.CreateObject(name, parent);
-}
-
-Image& AddPanel(Scene& scene, std::string_view name, SceneObject* parent, Anchor anchor,
-                Vec2 offset, Vec2 size, Color color = kPanel) {
-    Image& panel = Child(scene, name, parent).Add<Image>(color);
-    panel.Place(anchor, offset, size);
-    panel.SetCornerRadius(18);
-    panel.SetBorder(2, kPanelBorder);
-    return panel;
-}
-
-TextLabel& AddLabel(Scene& scene, std::string_view name, SceneObject* parent, std::string text,
-                    float fontSize, Color color, Anchor anchor, Vec2 offset, Vec2 size,
-                    TextAlign align = TextAlign::Left) {
-    TextLabel& label = Child(scene, name, parent).Add<TextLabel>(std::move(text), fontSize, color);
-    label.Place(anchor, offset, size);
-    label.SetAlign(align);
+// The text on the panels draws without the kit's shadow; the text over the world keeps it.
+TextLabel& PanelText(Scene& scene, std::string_view name, SceneObject* parent, std::string text,
+                     float fontSize, Color color, Anchor anchor, Vec2 offset, Vec2 size,
+                     TextAlign align = TextAlign::Left) {
+    TextLabel& label = ui::Label(scene, name, parent, std::move(text), fontSize, color, anchor,
+                                 offset, size, align);
+    label.SetShadowColor(Color::Clear());
     return label;
-}
-
-Button& AddButton(Scene& scene, std::string_view name, SceneObject* parent, std::string text,
-                  Color color, Anchor anchor, Vec2 offset, Vec2 size, float fontSize) {
-    Button& button = Child(scene, name, parent).Add<Button>(std::move(text));
-    button.Place(anchor, offset, size);
-    button.SetColor(color);
-    button.SetFontSize(fontSize);
-    button.SetCornerRadius(16);
-    return button;
 }
 
 Sprite& AddSprite(Scene& scene, std::string_view name, SceneObject* parent, ArtRef art, int order,
@@ -223,125 +195,116 @@ void BuildDrone(Scene& scene, SceneObject& world) {
 // ---- Interface ------------------------------------------------------------------------------
 
 void BuildTopRow(Scene& scene, SceneObject& canvas) {
-    TextLabel& title = AddLabel(scene, "Title", &canvas, "ORBITAL YARD", 28, Color::White(),
-                                Anchor::TopLeft, {20, 12}, {320, 38});
-    title.SetBold(true);
-    title.SetShadowColor(kShadow);
-    AddLabel(scene, "Subtitle", &canvas, "Showcase \xc2\xb7 every widget", 17, kText,
-             Anchor::TopLeft, {20, 50}, {320, 26})
-        .SetShadowColor(kShadow);
+    ui::Label(scene, "Title", &canvas, "ORBITAL YARD", 28, Color::White(), Anchor::TopLeft,
+              {20, 12}, {320, 38})
+        .SetBold(true);
+    ui::Label(scene, "Subtitle", &canvas, "Showcase \xc2\xb7 every widget", 17, ui::kText,
+              Anchor::TopLeft, {20, 50}, {320, 26});
 
     // The alert banner: spaced capitals on a green pill.
-    Image& banner =
-        AddPanel(scene, "Banner", &canvas, Anchor::Top, {0, 16}, {360, 60}, kBannerGreen);
+    Image& banner = ui::Card(scene, "Banner", &canvas, Anchor::Top, {0, 16}, {360, 60}, ui::kGood);
     banner.SetCornerRadius(30);
     banner.SetBorder(2, Color::Hex(0xb6ffd2, 0.55f));
-    TextLabel& text = AddLabel(scene, "Text", &banner.Owner(), "N O M I N A L", 26, Color::White(),
-                               Anchor::Stretch, {}, {}, TextAlign::Center);
+    TextLabel& text = ui::Label(scene, "Text", &banner.Owner(), "N O M I N A L", 26, Color::White(),
+                                Anchor::Stretch, {}, {}, TextAlign::Center);
     text.Stretch();
     text.SetBold(true);
     text.SetShadowColor(Color::Hex(0x0b4a26, 0.6f));
 
-    TextLabel& status =
-        AddLabel(scene, "Status", &canvas, "LAUNCH PAD 1\nWind 4 kn \xc2\xb7 Sea calm", 17, kText,
-                 Anchor::TopRight, {-20, 12}, {300, 62}, TextAlign::Right);
-    status.SetShadowColor(kShadow);
+    ui::Label(scene, "Status", &canvas, "LAUNCH PAD 1\nWind 4 kn \xc2\xb7 Sea calm", 17, ui::kText,
+              Anchor::TopRight, {-20, 12}, {300, 62}, TextAlign::Right);
 }
 
 void BuildLog(Scene& scene, SceneObject& canvas) {
-    Image& log =
-        AddPanel(scene, "Log", &canvas, Anchor::TopLeft, {kEdge, kColumnTop}, {kLeftColumn, 184});
+    Image& log = ui::Card(scene, "Log", &canvas, Anchor::TopLeft, {kEdge, kColumnTop},
+                          {kLeftColumn, 184}, kPanel);
     SceneObject& panel = log.Owner();
-    AddLabel(scene, "Title", &panel, "SYSTEM LOG", 19, kAccent, Anchor::TopLeft, {16, 12},
-             {kLeftColumn - 32, 28})
+    PanelText(scene, "Title", &panel, "SYSTEM LOG", 19, ui::kAccent, Anchor::TopLeft, {16, 12},
+              {kLeftColumn - 32, 28})
         .SetBold(true);
-    TextLabel& lines = AddLabel(scene, "Lines", &panel,
-                                "Launch Control # Systems check\n"
-                                "Launch Control # Fuel loaded\n"
-                                "Pad # Water deluge armed\n"
-                                "Drone # Hovering off the pad\n"
-                                "Station # Docking port free\n"
-                                "Weather # Clear, wind 4 kn\n",
-                                15, kText, Anchor::TopLeft, {16, 46}, {kLeftColumn - 28, 124});
+    TextLabel& lines = PanelText(scene, "Lines", &panel,
+                                 "Launch Control # Systems check\n"
+                                 "Launch Control # Fuel loaded\n"
+                                 "Pad # Water deluge armed\n"
+                                 "Drone # Hovering off the pad\n"
+                                 "Station # Docking port free\n"
+                                 "Weather # Clear, wind 4 kn\n",
+                                 15, ui::kText, Anchor::TopLeft, {16, 46}, {kLeftColumn - 28, 124});
     lines.SetVAlign(TextVAlign::Top);
 }
 
 ShowcaseControls& BuildDemo(Scene& scene, SceneObject& canvas) {
-    Image& demo = AddPanel(scene, "Demo", &canvas, Anchor::Center, {0, 0}, {300, 360});
+    Image& demo = ui::Card(scene, "Demo", &canvas, Anchor::Center, {0, 0}, {300, 360}, kPanel);
     SceneObject& panel = demo.Owner();
     ShowcaseControls& controls = panel.Add<ShowcaseControls>();
 
-    AddLabel(scene, "Title", &panel, "CONTROL DECK", 19, kAccent, Anchor::Top, {0, 14}, {268, 28},
-             TextAlign::Center)
+    PanelText(scene, "Title", &panel, "CONTROL DECK", 19, ui::kAccent, Anchor::Top, {0, 14},
+              {268, 28}, TextAlign::Center)
         .SetBold(true);
-    Button& locked = AddButton(scene, "Locked", &panel, "Locked", kThrusterBlue, Anchor::TopLeft,
-                               {16, 56}, {126, 64}, 19);
+    Button& locked = ui::TextButton(scene, "Locked", &panel, "Locked", ui::kThruster,
+                                    Anchor::TopLeft, {16, 56}, {126, 64}, 19);
     locked.SetInteractable(false);
-    controls.togglePanel = &AddButton(scene, "TogglePanel", &panel, "Hide info", kToggleTeal,
-                                      Anchor::TopRight, {-16, 56}, {126, 64}, 19);
+    controls.togglePanel = &ui::TextButton(scene, "TogglePanel", &panel, "Hide info", kToggleTeal,
+                                           Anchor::TopRight, {-16, 56}, {126, 64}, 19);
 
-    Button& clickMe = AddButton(scene, "ClickMe", &panel, "Click me", kClickMe, Anchor::Center,
-                                {0, 0}, {240, 88}, 30);
+    Button& clickMe = ui::TextButton(scene, "ClickMe", &panel, "Click me", ui::kPrimary,
+                                     Anchor::Center, {0, 0}, {240, 88}, 30);
     clickMe.SetCornerRadius(22);
     clickMe.SetBorder(3, Color::Hex(0xffd9a8, 0.7f));
     controls.clickMe = &clickMe;
     controls.clickSound = &clickMe.Owner().Add<AudioSource>("Beep", 0.6f);
 
-    TextLabel& count = AddLabel(scene, "ClickCount", &panel, "", 26, Color::White(), Anchor::Bottom,
-                                {0, -76}, {268, 38}, TextAlign::Center);
+    TextLabel& count = PanelText(scene, "ClickCount", &panel, "", 26, Color::White(),
+                                 Anchor::Bottom, {0, -76}, {268, 38}, TextAlign::Center);
     count.SetBold(true);
     controls.clickCount = &count;
-    AddLabel(scene, "Hint", &panel, "Tap the buttons, hold the arrows,\ndrag the thrust lever", 16,
-             kDim, Anchor::Bottom, {0, -18}, {268, 48}, TextAlign::Center);
+    PanelText(scene, "Hint", &panel, "Tap the buttons, hold the arrows,\ndrag the thrust lever", 16,
+              ui::kDim, Anchor::Bottom, {0, -18}, {268, 48}, TextAlign::Center);
     return controls;
 }
 
 void BuildInfoPanel(Scene& scene, SceneObject& canvas, ShowcaseControls& controls) {
-    Image& info = AddPanel(scene, "InfoPanel", &canvas, Anchor::TopRight, {-kEdge, kColumnTop},
-                           {kRightColumn, 254});
+    Image& info = ui::Card(scene, "InfoPanel", &canvas, Anchor::TopRight, {-kEdge, kColumnTop},
+                           {kRightColumn, 254}, kPanel);
     SceneObject& panel = info.Owner();
     panel.Add<PanelGroup>(0.6f);
     controls.infoPanel = panel.Handle();
     const float inner = kRightColumn - 32;
 
-    AddLabel(scene, "Title", &panel, "FLIGHT DATA", 19, kAccent, Anchor::TopLeft, {16, 12},
-             {inner, 28})
+    PanelText(scene, "Title", &panel, "FLIGHT DATA", 19, ui::kAccent, Anchor::TopLeft, {16, 12},
+              {inner, 28})
         .SetBold(true);
-    AddLabel(scene, "Readout", &panel, "Altitude\nSpeed\nStage\nPayload", 18, kDim, Anchor::TopLeft,
-             {16, 48}, {inner, 112})
+    PanelText(scene, "Readout", &panel, "Altitude\nSpeed\nStage\nPayload", 18, ui::kDim,
+              Anchor::TopLeft, {16, 48}, {inner, 112})
         .SetVAlign(TextVAlign::Top);
     TextLabel& values =
-        AddLabel(scene, "Values", &panel, "0 m\n0 m/s\n1 of 3\nStation core", 18, Color::White(),
-                 Anchor::TopLeft, {16, 48}, {inner, 112}, TextAlign::Right);
+        PanelText(scene, "Values", &panel, "0 m\n0 m/s\n1 of 3\nStation core", 18, Color::White(),
+                  Anchor::TopLeft, {16, 48}, {inner, 112}, TextAlign::Right);
     values.SetVAlign(TextVAlign::Top);
     values.SetBold(true);
 
-    AddLabel(scene, "FuelLabel", &panel, "FUEL", 16, kDim, Anchor::TopLeft, {16, 172}, {120, 24})
+    PanelText(scene, "FuelLabel", &panel, "FUEL", 16, ui::kDim, Anchor::TopLeft, {16, 172},
+              {120, 24})
         .SetBold(true);
-    AddLabel(scene, "FuelValue", &panel, "72%", 16, Color::White(), Anchor::TopRight, {-16, 172},
-             {120, 24}, TextAlign::Right)
+    PanelText(scene, "FuelValue", &panel, "72%", 16, Color::White(), Anchor::TopRight, {-16, 172},
+              {120, 24}, TextAlign::Right)
         .SetBold(true);
-    // A gauge: a slider that only shows its value.
-    Slider& fuel = Child(scene, "Fuel", &panel).Add<Slider>(0.0f, 1.0f, 0.72f);
-    fuel.Place(Anchor::TopLeft, {16, 204}, {inner, 22});
-    fuel.SetInteractable(false);
-    fuel.SetHandleVisible(false);
-    fuel.SetTrackColor(Color::Hex(0x1b2a45));
-    fuel.SetFillColor(Color::Hex(0x3fd17a));
+    ui::Gauge(scene, "Fuel", &panel, 0, 1, 0.72f, ui::kFuelFill, Anchor::TopLeft, {16, 204},
+              {inner, 22});
 }
 
 void BuildThrusters(Scene& scene, SceneObject& canvas, ShowcaseControls& controls) {
     // A cross of hold buttons over a round backdrop, in the bottom-left corner.
     constexpr float kButton = 84;
-    Image& cluster = Child(scene, "Thrusters", &canvas).Add<Image>(Color::Clear());
+    Image& cluster = ui::Node(scene, "Thrusters", &canvas).Add<Image>(Color::Clear());
     cluster.Place(Anchor::BottomLeft, {kEdge + 4, -kEdge - 4}, {3 * kButton, 3 * kButton});
     SceneObject& group = cluster.Owner();
-    Image& backdrop = Child(scene, "Backdrop", &group).Add<Image>(Color::Hex(0x0c1a33, 0.5f));
+    Image& backdrop = ui::Node(scene, "Backdrop", &group).Add<Image>(Color::Hex(0x0c1a33, 0.5f));
     backdrop.Place(Anchor::Center, {0, 0}, {3 * kButton + 12, 3 * kButton + 12});
     backdrop.SetCornerRadius(1.5f * kButton + 6);
-    backdrop.SetBorder(2, kPanelBorder);
-    AddLabel(scene, "Hub", &group, "RCS", 17, kDim, Anchor::Center, {0, 0}, {kButton, kButton},
-             TextAlign::Center)
+    backdrop.SetBorder(2, ui::kCardRim);
+    PanelText(scene, "Hub", &group, "RCS", 17, ui::kDim, Anchor::Center, {0, 0}, {kButton, kButton},
+              TextAlign::Center)
         .SetBold(true);
 
     struct Place {
@@ -355,32 +318,28 @@ void BuildThrusters(Scene& scene, SceneObject& canvas, ShowcaseControls& control
                             {"Left", Anchor::Left, 90, &ShowcaseControls::left},
                             {"Right", Anchor::Right, 270, &ShowcaseControls::right}};
     for (const Place& place : places) {
-        Button& button = AddButton(scene, place.name, &group, "", kThrusterBlue, place.anchor,
-                                   {0, 0}, {kButton, kButton}, 20);
-        button.SetIcon(IconArt::ArrowIcon(place.degrees));
+        Button& button =
+            ui::IconButton(scene, place.name, &group, IconArt::ArrowIcon(place.degrees),
+                           ui::kThruster, place.anchor, {0, 0}, {kButton, kButton});
         button.SetCornerRadius(20);
-        button.SetColors({Color::White(), {1.35f, 1.35f, 1.3f, 1}, {0.6f, 0.6f, 0.6f, 0.7f}});
         controls.*place.field = &button;
     }
 }
 
 void BuildThrottle(Scene& scene, SceneObject& canvas, ShowcaseControls& controls) {
-    Image& frame = AddPanel(scene, "ThrottleFrame", &canvas, Anchor::BottomRight, {-kEdge, -kEdge},
-                            {112, 320});
-    AddLabel(scene, "Title", &frame.Owner(), "THRUST", 16, kAccent, Anchor::Top, {0, 10}, {112, 26},
-             TextAlign::Center)
+    Image& frame = ui::Card(scene, "ThrottleFrame", &canvas, Anchor::BottomRight, {-kEdge, -kEdge},
+                            {112, 320}, kPanel);
+    PanelText(scene, "Title", &frame.Owner(), "THRUST", 16, ui::kAccent, Anchor::Top, {0, 10},
+              {112, 26}, TextAlign::Center)
         .SetBold(true);
-    TextLabel& readout = AddLabel(scene, "Readout", &frame.Owner(), "", 22, Color::White(),
-                                  Anchor::Bottom, {0, -10}, {112, 32}, TextAlign::Center);
+    TextLabel& readout = PanelText(scene, "Readout", &frame.Owner(), "", 22, Color::White(),
+                                   Anchor::Bottom, {0, -10}, {112, 32}, TextAlign::Center);
     readout.SetBold(true);
     controls.throttleReadout = &readout;
 
-    Slider& throttle = Child(scene, "Throttle", &canvas).Add<Slider>(0.0f, 1.0f, 0.0f);
-    throttle.Place(Anchor::BottomRight, {-kEdge - 20, -kEdge - 44}, {72, 224});
+    Slider& throttle = ui::Lever(scene, "Throttle", &canvas, 0, 1, 0, ui::kPrimary,
+                                 Anchor::BottomRight, {-kEdge - 20, -kEdge - 44}, {72, 224});
     throttle.SetDirection(SliderDirection::BottomToTop);
-    throttle.SetTrackColor(Color::Hex(0x1b2a45));
-    throttle.SetFillColor(kClickMe);
-    throttle.SetHandleColor(Color::White());
     controls.throttle = &throttle;
 }
 
