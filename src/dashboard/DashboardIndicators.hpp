@@ -1,10 +1,10 @@
 #pragma once
-// The navigation indicators of the dashboard. Built so far: the `aborttext` flag that marks an
-// aborted launch, the creation step that puts the blackboard's `damageindicator` at 10 (intact),
-// and the four fuel gauges (rocket stages 1 and 2, the drone's main engine and thrusters), whose
-// ranges are the full tanks and which show the blackboard's fuel every frame. The rest of the
-// indicators (speed and distance read-outs, target selection, thruster panel, damage bar,
-// mission clock, artificial horizon) come later.
+// The navigation indicators of the dashboard: the `aborttext` flag that marks an aborted launch,
+// the creation step that puts the blackboard's `damageindicator` at 10 (intact), and the four
+// fuel gauges (rocket stages 1 and 2, the drone's main engine and thrusters), whose ranges are
+// the full tanks and which show the blackboard's fuel every frame. The speed and distance
+// read-outs, target selection, thruster panel, damage bar, mission clock and artificial horizon
+// are not built yet: the drone's flight brings them.
 //
 // One per game scene; other scripts find it once as the scene's only DashboardIndicators.
 

@@ -50,9 +50,14 @@ RenderContext::~RenderContext() {
 }
 
 std::size_t RenderContext::ReleaseUnusedTextures() {
+    // Unused: held only by these caches (an art drawn whole and as a tile is held by both).
+    const auto heldOnlyHere = [this](const ArtRef& art) {
+        return art.use_count() ==
+               static_cast<long>(arts_.count(art.get()) + tiles_.count(art.get()));
+    };
     std::size_t released = 0;
     for (auto it = arts_.begin(); it != arts_.end();) {
-        if (it->second.art.use_count() == 1) {
+        if (heldOnlyHere(it->second.art)) {
             for (Texture& level : it->second.levels) Release(level);
             it = arts_.erase(it);
             ++released;
@@ -61,7 +66,7 @@ std::size_t RenderContext::ReleaseUnusedTextures() {
         }
     }
     for (auto it = tiles_.begin(); it != tiles_.end();) {
-        if (it->second.first.use_count() == 1) {
+        if (heldOnlyHere(it->second.first)) {
             Release(it->second.second);
             it = tiles_.erase(it);
             ++released;

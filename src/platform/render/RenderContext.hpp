@@ -105,7 +105,7 @@ class RenderContext {
     // grows while nothing new is shown is a leak.
     std::size_t LiveTextures() const { return liveTextures_; }
     std::size_t TextureBytes() const { return textureBytes_; }
-    // Frees the textures of arts that nothing but this cache holds any more (the arts of an
+    // Frees the textures of arts that nothing but these caches hold any more (the arts of an
     // unloaded scene), so reloading scenes does not pile up textures; returns how many arts'
     // textures went.
     std::size_t ReleaseUnusedTextures();

@@ -104,6 +104,21 @@ TEST_F(RenderContextDrawing, CountsLiveTexturesAndTheirBytes) {
     EXPECT_EQ(context.TextureBytes(), 0u);
 }
 
+// An art drawn both whole and as a tile is held by both of the context's caches; once nothing
+// else holds it, one sweep frees both.
+TEST_F(RenderContextDrawing, FreesAnArtDrawnWholeAndTiledOnceNothingElseHoldsIt) {
+    ArtRef art = test::SquareArt(kWhite);
+    context.TextureFor(art);
+    context.TileTextureFor(art);
+    ASSERT_GT(context.LiveTextures(), 0u);
+    ASSERT_EQ(context.ReleaseUnusedTextures(), 0u);  // still held here
+    art.reset();
+    EXPECT_EQ(context.ReleaseUnusedTextures(), 2u);
+    EXPECT_EQ(context.LiveTextures(), 0u);
+    EXPECT_EQ(context.TextureBytes(), 0u);
+    EXPECT_EQ(context.TextureCount(), 0u);
+}
+
 TEST_F(RenderContextDrawing, DrawsTurnedTintedQuadsAndCountsThem) {
     std::vector<std::uint32_t> white(16 * 16, 0xffffffffu);
     Texture texture = context.MakeTexture(white.data(), 16, 16);
