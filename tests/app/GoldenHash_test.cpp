@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -27,14 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kRuns[] = {
-    {"launch.txt", 90, 0x102c56e20ec86906ull},
-    {"abort.txt", 38, 0x8b46f1a0ad08c9a9ull},
-};
-
-void PrintTo(const GoldenRun& run, std::ostream* out) {
-    *out << run.script;
-}
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x102c56e20ec86906ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x8b46f1a0ad08c9a9ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -70,10 +63,8 @@ std::string PlayAndDump(const GoldenRun& run, const std::string& name) {
     return ReadFile(folder / name);
 }
 
-class GoldenHash : public ::testing::TestWithParam<GoldenRun> {};
-
-TEST_P(GoldenHash, TheGameEndsInTheRecordedState) {
-    const GoldenRun& run = GetParam();
+// Plays `run` twice: the two dumps must agree, and their hash must be the one recorded.
+void ExpectRecordedState(const GoldenRun& run) {
     const std::string first = PlayAndDump(run, "first.json");
     const std::string second = PlayAndDump(run, "second.json");
     ASSERT_NE(first.find("\"objects\""), std::string::npos) << first;
@@ -90,11 +81,13 @@ TEST_P(GoldenHash, TheGameEndsInTheRecordedState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GoldenHash, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<GoldenRun>& run) {
-                             const std::string script = run.param.script;
-                             return script.substr(0, script.find('.'));
-                         });
+TEST(GoldenHash, TheLaunchEndsInTheRecordedState) {
+    ExpectRecordedState(kLaunch);
+}
+
+TEST(GoldenHash, TheAbortEndsInTheRecordedState) {
+    ExpectRecordedState(kAbort);
+}
 
 }  // namespace
 }  // namespace oy

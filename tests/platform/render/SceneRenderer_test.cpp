@@ -46,20 +46,20 @@ class SceneTextures : public test::StateTest {
         RegisterScenes(director);
     }
 
+    // Each sweep frees what nothing uses any more; a scene standing idle uses the same textures
+    // all along, so right after every sweep the count and the bytes are what they were after
+    // the first. Texts are drawn every frame and must survive the sweep without being
+    // rasterised again (a text's texture lost to the sweep was re-made and the old one never
+    // given back).
+    void ExpectFlatOverSweeps(const char* scene);
+
     SceneDirector director;
     GameLoop loop{director};
     OffscreenTarget target{kWidth, kHeight};
 };
 
-class SceneTexturesOverSweeps : public SceneTextures,
-                                public ::testing::WithParamInterface<const char*> {};
-
-// Each sweep frees what nothing uses any more; a scene standing idle uses the same textures all
-// along, so right after every sweep the count and the bytes are what they were after the first.
-// Texts are drawn every frame and must survive the sweep without being rasterised again (a
-// text's texture lost to the sweep was re-made and the old one never given back).
-TEST_P(SceneTexturesOverSweeps, StayFlatAndNoTextIsRasterisedAgain) {
-    ASSERT_TRUE(director.LoadNow(GetParam()));
+void SceneTextures::ExpectFlatOverSweeps(const char* scene) {
+    ASSERT_TRUE(director.LoadNow(scene));
     RenderContext context(target.Renderer());
     SceneRenderer renderer;
     auto frames = [&](int count) {
@@ -83,8 +83,13 @@ TEST_P(SceneTexturesOverSweeps, StayFlatAndNoTextIsRasterisedAgain) {
     EXPECT_EQ(rasters, 0) << rasters << " texts rasterised again over 12 sweeps";
 }
 
-INSTANTIATE_TEST_SUITE_P(CatalogScenes, SceneTexturesOverSweeps, ::testing::Values("Main", "Game"),
-                         [](const auto& test) { return std::string(test.param); });
+TEST_F(SceneTextures, MainStaysFlatOverSweepsAndNoTextIsRasterisedAgain) {
+    ExpectFlatOverSweeps("Main");
+}
+
+TEST_F(SceneTextures, GameStaysFlatOverSweepsAndNoTextIsRasterisedAgain) {
+    ExpectFlatOverSweeps("Game");
+}
 
 // A headless run draws only its screenshot frames, far fewer than a sweep's worth: here a
 // picture every 30 frames and a scene change every 60, "Main" and "Game" in turn. Every picture
