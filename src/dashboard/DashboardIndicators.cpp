@@ -1,5 +1,6 @@
 #include "dashboard/DashboardIndicators.hpp"
 
+#include "platform/ClassValues.hpp"
 #include "platform/ui/Slider.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/TankSizes.hpp"
@@ -27,6 +28,10 @@ constexpr Gauge kGauges[] = {
 };
 
 }  // namespace
+
+const ClassValues DashboardIndicators::classValues{
+    "DashboardIndicators",
+    {{"rotatelevelcontrol", &rotatelevelcontrol}, {"navlevelcontrol", &navlevelcontrol}}};
 
 void DashboardIndicators::OnCreate() {
     aborttext = false;

@@ -13,10 +13,18 @@
 
 namespace oy {
 
+class ClassValues;
 class Slider;
 
 class DashboardIndicators : public Script {
   public:
+    // The thruster panel's two power sliders, shared by every flight model: multipliers of the
+    // rotation thrust and of the navigation (sideways) thrust. Full power (1) until the first frame
+    // tick copies the sliders.
+    static inline float rotatelevelcontrol = 1;
+    static inline float navlevelcontrol = 1;
+    static const ClassValues classValues;
+
     // Scene-supplied fuel gauges.
     Ref<Slider> fuelstage1slider;
     Ref<Slider> fuelstage2slider;
