@@ -26,6 +26,12 @@ inline constexpr float kStartAngle = StandardGameManager::kSpaceDroneAngle;
 
 inline constexpr float kLeg = 31;
 
+// The camera's offset sliders at the start (the camera adds 5 and -0.5 of its own): the drone
+// stands in the middle of the free space between the dashboard's columns and rows, about 2 units
+// right of the screen's centre and 1 above it at the default zoom (31 logical pixels a unit),
+// so a ring it flies into is not hidden under the top bar.
+inline constexpr Vec2 kCameraOffset{-7, -0.6f};
+
 // Each ring: its name, its place from the start, and what it teaches (shown while it is next).
 // The button signs are the ones on the thruster cluster and the engine card.
 struct Ring {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "launch/CameraScript.hpp"
 #include "missions/TrainingCourse.hpp"
 #include "missions/TrainingPointer.hpp"
 #include "missions/TrainingRing.hpp"
@@ -161,6 +162,8 @@ void BuildTrainingScene(Scene& scene) {
 
     const GameDashboard dashboard = BuildFlightDashboard(scene);
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
+    camera.script->offsetsliderx->SetValue(layout::kCameraOffset.x);
+    camera.script->offsetslidery->SetValue(layout::kCameraOffset.y);
     BuildCourseCard(scene, *dashboard.launchPanel.Get(), course);
 
     TrainingRun& run = scene.CreateObject("TrainingRun").Add<TrainingRun>();
