@@ -150,8 +150,8 @@ TEST(TrainingCourseTime, ReadsMinutesSecondsAndTenths) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{0, "0:00.0"}, {7.44f, "0:07.4"}, {59.96f, "1:00.0"}, {61.25f, "1:01.3"},
-                 {600, "10:00.0"}};
+    } cases[] = {
+        {0, "0:00.0"}, {7.44f, "0:07.4"}, {59.96f, "1:00.0"}, {61.25f, "1:01.3"}, {600, "10:00.0"}};
     for (const auto& c : cases) EXPECT_EQ(TrainingCourse::FormatTime(c.seconds), c.text);
 }
 

@@ -40,9 +40,10 @@ class TelemetryProbe : public Script {
 };
 
 class TrainingTest : public StateTest {
-  protected:
+  public:
     static constexpr Vec3 kStart{0, 5000, 0};
 
+  protected:
     void SetUp() override {
         StateTest::SetUp();
         director.Register("Course", [this](Scene& scene) { Build(scene); });
