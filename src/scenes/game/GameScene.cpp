@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
+#include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameRocket.hpp"
