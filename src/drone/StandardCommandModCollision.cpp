@@ -64,8 +64,7 @@ void StandardCommandModCollision::Hit(int points, const char* message) {
     if (!message) return;
     Log().CommandModUpdate(message);
     if (const AudioSource* sound = Need(boink, "boink"); sound && sound->Clip()) {
-        AudioMixer::Shared().PlayOneShotAt(*sound->Clip(), OwnTransform().Position(),
-                                           kBoinkVolume);
+        AudioMixer::Shared().PlayOneShotAt(*sound->Clip(), OwnTransform().Position(), kBoinkVolume);
     }
 }
 

@@ -22,14 +22,14 @@ class StaticsnVariables;
 
 class StandardCommandModCollision : public GameScript {
   public:
-    Ref<AudioSource> boink;    // the impact sound (template-supplied)
-    Ref<PhysicsBody> rb2d;     // the drone's body, taken at start
+    Ref<AudioSource> boink;                    // the impact sound (template-supplied)
+    Ref<PhysicsBody> rb2d;                     // the drone's body, taken at start
     Ref<StaticsnVariables> staticsnvariables;  // found on creation (the log and banner too)
     // damage1 to damage9: the marks on the drone, hidden at start, shown one more per point lost.
     std::array<ObjectHandle, 9> damage;
     int damagepower = 100;  // engine power in percent
 
-    static constexpr float kFloor = -20;     // at or below: out of the field
+    static constexpr float kFloor = -20;      // at or below: out of the field
     static constexpr float kCeiling = 10014;  // at or above: out of the field
     static constexpr int kOutOfBoundsDamage = 10;
     static constexpr float kTrackHardSpeed = 3;

@@ -180,7 +180,8 @@ void StandardCommandModMover::HoldWhileRefuelling(StaticsnVariables& board, Phys
         int1 = 1;
     }
     if (int1 == 1 && int2 == 1) {
-        if (StandardSpaceStationBuilder* builder = Need(stationbuild, "StandardSpaceStationBuilder")) {
+        if (StandardSpaceStationBuilder* builder =
+                Need(stationbuild, "StandardSpaceStationBuilder")) {
             builder->DriftAway();
         }
         int2 = 0;

@@ -18,7 +18,8 @@ void StandardFuelSupply::OnCreate() {
 void StandardFuelSupply::OnStart() {
     fuelupdelay = false;
     int4 = 1;
-    if (SceneObject* effect = Need(fuelup, "fuelup")) fuelupaudiosource = effect->Get<AudioSource>();
+    if (SceneObject* effect = Need(fuelup, "fuelup"))
+        fuelupaudiosource = effect->Get<AudioSource>();
 }
 
 void StandardFuelSupply::FuelUp() {
@@ -77,9 +78,9 @@ void StandardFuelSupply::Refuel(StaticsnVariables& board) {
 }
 
 void StandardFuelSupply::WarnWhenLow(const StaticsnVariables& board) {
-    const bool low = (S::multilandermainenginefuel < mainmax / 5 ||
-                      S::navigationalThrustersfuel < navmax / 5) &&
-                     board.cameramain1ypos > kGroundView;
+    const bool low =
+        (S::multilandermainenginefuel < mainmax / 5 || S::navigationalThrustersfuel < navmax / 5) &&
+        board.cameramain1ypos > kGroundView;
     if (low) {
         if (alertsint == 0) {
             Alert().RefuelAlert();

@@ -26,12 +26,12 @@ class StandardFuelSupply : public GameScript {
     int navmax = 0;
     int mainmax = 0;
     int stage1max = 0;
-    ObjectHandle fuelup;                  // the refuelling effect (scene-supplied)
-    Ref<AudioSource> fuelupaudiosource;   // its sound, taken at scene start
-    int alertsint = 0;                    // 1 while the refuel banner is raised
-    int int3 = 0;                         // 1 once this low-fuel period's line is written
-    int int4 = 1;                         // 1 while the next low-fuel period may write its line
-    bool syslog2 = false;                 // fuel is low
+    ObjectHandle fuelup;                 // the refuelling effect (scene-supplied)
+    Ref<AudioSource> fuelupaudiosource;  // its sound, taken at scene start
+    int alertsint = 0;                   // 1 while the refuel banner is raised
+    int int3 = 0;                        // 1 once this low-fuel period's line is written
+    int int4 = 1;                        // 1 while the next low-fuel period may write its line
+    bool syslog2 = false;                // fuel is low
 
     // Per frame: into the main tank (and from the pod), into the thruster tank (and from the pod).
     static constexpr int kMainStep = 30;

@@ -160,7 +160,6 @@ inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
                                    {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
                                    {16.0f, 3.4f, 0.65f},  {-18.5f, 4.6f, 0.6f}};
 
-
 // ---- The flight world: targets, the repair zone, the fuel supply and what the drone can hit --
 namespace flight {
 // The build location: a drone started in space appears at kSpaceDroneSpawn, just inside it.

@@ -82,7 +82,6 @@ TEST(LaunchScripts, TheAbortScriptSeparatesThreeTimes) {
     EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
 }
 
-
 nlohmann::json ReadState(const test::TempFolder& folder) {
     std::ifstream in(folder / "state.json");
     return nlohmann::json::parse(in, nullptr, false);

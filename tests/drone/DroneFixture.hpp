@@ -45,11 +45,10 @@ class DroneTest : public StateTest {
                 &inputs->leftparticlesystem,    &inputs->rightparticlesystem,
                 &inputs->topleftparticlesystem, &inputs->toprightparticlesystem,
                 &inputs->mainparticlesystem};
-            Ref<AudioSource>* sounds[] = {&inputs->top1audio,    &inputs->top2audio,
-                                          &inputs->bottom1audio, &inputs->bottom2audio,
-                                          &inputs->leftaudio,    &inputs->rightaudio,
-                                          &inputs->topleftaudio, &inputs->toprightaudio,
-                                          &inputs->mainaudio};
+            Ref<AudioSource>* sounds[] = {
+                &inputs->top1audio,    &inputs->top2audio,     &inputs->bottom1audio,
+                &inputs->bottom2audio, &inputs->leftaudio,     &inputs->rightaudio,
+                &inputs->topleftaudio, &inputs->toprightaudio, &inputs->mainaudio};
             for (int i = 0; i < 9; ++i) {
                 SceneObject& nozzle = scene.CreateObject("Nozzle" + std::to_string(i), &drone);
                 *effects[i] = &nozzle.Add<ParticleEffect>(ParticleSettings{});

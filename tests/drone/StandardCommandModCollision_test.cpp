@@ -53,8 +53,10 @@ TEST_F(CollisionTest, MarksAndPowerFollowTheCondition) {
         int power;
     };
     const Case cases[] = {
-        {10, "Payload", 8, "110000000", 80}, {5, "Sea", 2, "111111110", 20},
-        {3, "Sea", 0, "111111111", 10},      {10, "Sea", 7, "111000000", 70},
+        {10, "Payload", 8, "110000000", 80},
+        {5, "Sea", 2, "111111110", 20},
+        {3, "Sea", 0, "111111111", 10},
+        {10, "Sea", 7, "111000000", 70},
     };
     for (const Case& c : cases) {
         S::damageindicator = c.before;

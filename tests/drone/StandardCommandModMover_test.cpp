@@ -61,12 +61,18 @@ TEST_F(DroneTest, ThrustFactorsFollowTheAltitudeBandIncludingItsEdges) {
     };
     using M = StandardCommandModMover;
     const Case cases[] = {
-        {400, 0, &M::MainEngine, 2.5f, 0.05f}, {500, 0, &M::MainEngine, 0, 0.05f},
-        {750, 1, &M::MainEngine, 0.5f, 0.2f},  {750, -1, &M::MainEngine, 1.5f, 0.2f},
-        {1000, 0, &M::MainEngine, 2, 0},       {5000, 0, &M::MainEngine, 2, 0},
-        {500, 0, &M::Forward, 2, 0.05f},       {750, 0, &M::Forward, 0.05f, 0.2f},
-        {1000, 0, &M::Forward, 2, 0},          {750, 0, &M::Backward, -0.05f, 0.2f},
-        {750, 0, &M::EmergencyForward, 2, 0.2f}, {9500, 0, &M::Backward, -2, -0.05f},
+        {400, 0, &M::MainEngine, 2.5f, 0.05f},
+        {500, 0, &M::MainEngine, 0, 0.05f},
+        {750, 1, &M::MainEngine, 0.5f, 0.2f},
+        {750, -1, &M::MainEngine, 1.5f, 0.2f},
+        {1000, 0, &M::MainEngine, 2, 0},
+        {5000, 0, &M::MainEngine, 2, 0},
+        {500, 0, &M::Forward, 2, 0.05f},
+        {750, 0, &M::Forward, 0.05f, 0.2f},
+        {1000, 0, &M::Forward, 2, 0},
+        {750, 0, &M::Backward, -0.05f, 0.2f},
+        {750, 0, &M::EmergencyForward, 2, 0.2f},
+        {9500, 0, &M::Backward, -2, -0.05f},
     };
     S::mainenginethrustlevel = 1;
     for (const Case& c : cases) {
@@ -98,7 +104,9 @@ TEST_F(DroneTest, ConditionAndSlidersScaleTurnRateAndNavigationForce) {
         float rotateSlider, navSlider;
         float turnRate, sideways;
     };
-    const Case cases[] = {{10, 1, 1, 75, 1}, {5, 1, 1, 37.5f, 0.5f}, {10, 0.5f, 0.2f, 37.5f, 0.2f},
+    const Case cases[] = {{10, 1, 1, 75, 1},
+                          {5, 1, 1, 37.5f, 0.5f},
+                          {10, 0.5f, 0.2f, 37.5f, 0.2f},
                           {4, 0.5f, 2, 15, 0.8f}};
     for (const Case& c : cases) {
         S::damageindicator = c.condition;

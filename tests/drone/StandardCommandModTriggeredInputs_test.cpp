@@ -35,9 +35,12 @@ TEST_F(InputsTest, EachCommandCostsItsThrustersFuel) {
     };
     using B = StaticsnVariables;
     const Case cases[] = {
-        {&B::navthrustup, nullptr, 1},         {&B::navthrustdown, nullptr, 1},
-        {&B::navthrustleft, nullptr, 2},       {&B::navthrustright, nullptr, 2},
-        {&B::navthrusttopleft, nullptr, 2},    {&B::navthrusttopright, nullptr, 2},
+        {&B::navthrustup, nullptr, 1},
+        {&B::navthrustdown, nullptr, 1},
+        {&B::navthrustleft, nullptr, 2},
+        {&B::navthrustright, nullptr, 2},
+        {&B::navthrusttopleft, nullptr, 2},
+        {&B::navthrusttopright, nullptr, 2},
         {&B::navthrustleft, &B::navthrustright, 4},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ constexpr Vec2 kColliderSize{2.4f * kScale, 1.4f * kScale};
 constexpr Vec2 kColliderOffset{0, -0.15f * kScale};
 // The docking box under the main engine, where a docked payload hangs.
 constexpr Vec2 kDockBoxSize{0.5f, 0.25f};
-constexpr Vec2 kDockBoxAt{0, DroneArt::kMainNozzleY * kScale - 0.15f};
+constexpr Vec2 kDockBoxAt{0, DroneArt::kMainNozzleY* kScale - 0.15f};
 
 constexpr Vec2 Scaled(Vec2 art) {
     return {art.x * kScale, art.y * kScale};
@@ -71,19 +71,29 @@ void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggered
     };
     using T = StandardCommandModTriggeredInputs;
     const Nozzle nozzles[] = {
-        {"Top1Thruster", {-A::kNozzleX, A::kTopNozzleY}, 90, &T::top1particlesystem,
-         &T::top1audio},
-        {"Top2Thruster", {A::kNozzleX, A::kTopNozzleY}, 90, &T::top2particlesystem,
-         &T::top2audio},
-        {"Bottom1Thruster", {-A::kNozzleX, A::kNozzleY}, 270, &T::bottom1particlesystem,
+        {"Top1Thruster", {-A::kNozzleX, A::kTopNozzleY}, 90, &T::top1particlesystem, &T::top1audio},
+        {"Top2Thruster", {A::kNozzleX, A::kTopNozzleY}, 90, &T::top2particlesystem, &T::top2audio},
+        {"Bottom1Thruster",
+         {-A::kNozzleX, A::kNozzleY},
+         270,
+         &T::bottom1particlesystem,
          &T::bottom1audio},
-        {"Bottom2Thruster", {A::kNozzleX, A::kNozzleY}, 270, &T::bottom2particlesystem,
+        {"Bottom2Thruster",
+         {A::kNozzleX, A::kNozzleY},
+         270,
+         &T::bottom2particlesystem,
          &T::bottom2audio},
-        {"LeftThruster", {-A::kSideNozzle.x, A::kSideNozzle.y}, 180, &T::leftparticlesystem,
+        {"LeftThruster",
+         {-A::kSideNozzle.x, A::kSideNozzle.y},
+         180,
+         &T::leftparticlesystem,
          &T::leftaudio},
         {"RightThruster", A::kSideNozzle, 0, &T::rightparticlesystem, &T::rightaudio},
-        {"TopLeftThruster", {-A::kCornerNozzle.x, A::kCornerNozzle.y}, 180,
-         &T::topleftparticlesystem, &T::topleftaudio},
+        {"TopLeftThruster",
+         {-A::kCornerNozzle.x, A::kCornerNozzle.y},
+         180,
+         &T::topleftparticlesystem,
+         &T::topleftaudio},
         {"TopRightThruster", A::kCornerNozzle, 0, &T::toprightparticlesystem, &T::toprightaudio},
     };
     for (const Nozzle& nozzle : nozzles) {
@@ -92,8 +102,7 @@ void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggered
         inputs.*nozzle.flame = made.flame;
         inputs.*nozzle.sound = made.sound;
     }
-    const Thruster main =
-        MakeThruster(scene, root, "MainEngine", {0, A::kMainNozzleY}, 270, true);
+    const Thruster main = MakeThruster(scene, root, "MainEngine", {0, A::kMainNozzleY}, 270, true);
     inputs.mainparticlesystem = main.flame;
     inputs.mainaudio = main.sound;
 }

@@ -116,9 +116,9 @@ ArtRef DroneArt::Parachute() {
     for (int i = 0; i < 5; ++i) {
         const float x0 = -1.5f + 0.6f * static_cast<float>(i);
         const float lift = 0.35f - 0.12f * std::abs(static_cast<float>(i) - 2.0f);
-        art->Polygon({{x0, top - 0.3f}, {x0 + 0.6f, top - 0.3f}, {x0 + 0.6f, top + lift},
-                      {x0, top + lift}},
-                     gores[i]);
+        art->Polygon(
+            {{x0, top - 0.3f}, {x0 + 0.6f, top - 0.3f}, {x0 + 0.6f, top + lift}, {x0, top + lift}},
+            gores[i]);
     }
     return art;
 }
@@ -126,9 +126,9 @@ ArtRef DroneArt::Parachute() {
 ArtRef DroneArt::DamageMark(int index) {
     auto art = std::make_shared<Art>("DroneDamage" + std::to_string(index + 1));
     // Spread over the hull and the pods, in the order they appear as the condition drops.
-    constexpr Vec2 kAt[kDamageMarks] = {{-0.35f, -0.15f}, {0.3f, -0.05f}, {0.9f, 0.1f},
-                                        {-0.9f, 0.0f},   {0.05f, -0.25f}, {-0.55f, 0.08f},
-                                        {0.55f, -0.15f}, {0.15f, 0.3f},   {-0.2f, 0.05f}};
+    constexpr Vec2 kAt[kDamageMarks] = {{-0.35f, -0.15f}, {0.3f, -0.05f},  {0.9f, 0.1f},
+                                        {-0.9f, 0.0f},    {0.05f, -0.25f}, {-0.55f, 0.08f},
+                                        {0.55f, -0.15f},  {0.15f, 0.3f},   {-0.2f, 0.05f}};
     const Vec2 at = kAt[index % kDamageMarks];
     const Color soot = Color::Hex(0x1a1410, 0.75f);
     art->Circle(at, 0.11f, soot, Color::Hex(0x1a1410, 0.0f));
@@ -178,7 +178,8 @@ ArtRef DroneArt::CarriedPicture(Carried kind) {
             break;
         case Carried::Hab:
             ModuleHull(*art, {1.0f, 0.6f}, kWhite, Color::Hex(0x4caf50));
-            for (float x : {-0.3f, 0.0f, 0.3f}) art->Circle({x, 0.15f}, 0.06f, Color::Hex(0x9fe6ff));
+            for (float x : {-0.3f, 0.0f, 0.3f})
+                art->Circle({x, 0.15f}, 0.06f, Color::Hex(0x9fe6ff));
             break;
         case Carried::Lab:
             ModuleHull(*art, {1.0f, 0.55f}, kWhite, Color::Hex(0x9c27b0));
