@@ -49,7 +49,7 @@ struct Thruster {
 Thruster MakeThruster(Scene& scene, SceneObject& root, const char* name, Vec2 nozzle,
                       float direction, bool main) {
     ParticleSettings settings =
-        main ? ParticlePresets::Flame(0.32f) : ParticlePresets::Thruster(0.45f);
+        main ? ParticlePresets::Flame(0.45f) : ParticlePresets::Thruster(0.8f);
     settings.direction = direction;
     settings.sortingOrder = order::kDroneFlames;
     ParticleEffect& flame = world::EffectObject(scene, name, root, Scaled(nozzle), settings);
