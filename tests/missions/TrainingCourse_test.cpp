@@ -23,7 +23,8 @@ class TrainingCourseTest : public test::TrainingTest {
   protected:
     std::vector<Look> Looks() {
         std::vector<Look> looks;
-        for (std::size_t n = 0; n < ringPlaces.size(); ++n) looks.push_back(Ring(n).Shown());
+        for (int n = 0; n < static_cast<int>(ringPlaces.size()); ++n)
+            looks.push_back(Ring(n).Shown());
         return looks;
     }
     Vec2 Marker() { return Active().FindByName(name::kSpaceTarget)->transform.Position().XY(); }
@@ -134,8 +135,8 @@ TEST_F(TrainingCourseTest, TheBestTimeIsTheSessionsFastestRunAndIsNeverStored) {
         FlyToTheStop(run.speed);
         Seconds(2.5);
         ASSERT_TRUE(Course().IsFinished());
-        const float time = Course().runtime;
-        if (fastest == 0 || time < fastest) fastest = time;
+        const float took = Course().runtime;
+        if (fastest == 0 || took < fastest) fastest = took;
         EXPECT_EQ(TrainingCourse::besttime, fastest);
         EXPECT_EQ(finishBest->Text(),
                   run.bestLine ? run.bestLine : "BEST  " + TrainingCourse::FormatTime(fastest));

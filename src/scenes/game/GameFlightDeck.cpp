@@ -5,7 +5,7 @@
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "scenes/UiKit.hpp"
-#include "scenes/game/GameRocket.hpp"
+#include "scenes/game/GameDrone.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/FadingPanel.hpp"
 
