@@ -79,6 +79,9 @@ inline constexpr std::string_view kMoonVehicleDockBox = "MoonVehicleDockBox";
 inline constexpr std::string_view kStationFuelUp = "StationFuelUp";
 inline constexpr std::string_view kResupply = "Resupply";        // the menu's supply craft brakes
 inline constexpr std::string_view kStationDock = "StationDock";  // and docks
+// Training: the course's rings, and the small sensor on the training drone that they sense.
+inline constexpr std::string_view kTrainingRing = "TrainingRing";
+inline constexpr std::string_view kTrainingProbe = "TrainingProbe";
 }  // namespace tag
 
 }  // namespace oy

@@ -215,7 +215,8 @@ TEST(StoreFile, MessagesShowWhatWasTypedEscapedOnOneLine) {
     };
     const Case cases[] = {
         {{"--scene", "Ga\x1b[2Jme"},
-         "orbitalyard: no scene is called 'Ga\\x1b[2Jme' (scenes: Main, Game, ResetDefaults, "
+         "orbitalyard: no scene is called 'Ga\\x1b[2Jme' (scenes: Main, Game, Training, "
+         "ResetDefaults, "
          "Showcase)"},
         {{"--script", script},
          "orbitalyard: " + script +

@@ -1,12 +1,10 @@
 #include "scenes/game/GameScene.hpp"
 
-#include "dashboard/DashBoardScript.hpp"
-#include "menus/InGameMenu.hpp"
 #include "platform/Scene.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
+#include "scenes/game/GameFlightDeck.hpp"
 #include "scenes/game/GameFlightWorld.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
@@ -14,7 +12,6 @@
 #include "scenes/game/GameScenery.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
-#include "state/FadingPanel.hpp"
 #include "state/GameProtector.hpp"
 #include "state/StandardGameManager.hpp"
 #include "state/StandardSignalControl.hpp"
@@ -53,53 +50,12 @@ SceneObject& BuildGameOverText(Scene& scene) {
     return object;
 }
 
-void BuildInGameMenu(Scene& scene, Button& menuButton, Ref<DashboardResetScript> reset) {
-    Image* card = nullptr;
-    SceneObject& dialog = ui::Dialog(scene, "InGameMenu", nullptr, {480, 430}, &card);
-    SceneObject& inner = card->Owner();
-    SceneObject& control = scene.CreateObject("InGameMenuControl");
-    InGameMenu& menu = control.Add<InGameMenu>();
-    menu.panel = dialog.Handle();
-    menu.beep = &control.Add<AudioSource>("Beep", 0.6f);
-    const Ref<InGameMenu> script = &menu;
-    ui::OnClick(menuButton, script, &InGameMenu::Toggle);
-
-    ui::Caption(scene, "Heading", &inner, "MENU", Anchor::TopLeft, {28, 20}, {300, 26});
-    TextLabel& title = ui::Label(scene, "Title", &inner, "Flight Control", 28, Color::White(),
-                                 Anchor::TopLeft, {28, 46}, {340, 38});
-    title.SetBold(true);
-    ui::OnClick(ui::TextButton(scene, "Close", &inner, "\xc3\x97", ui::kSecondary, Anchor::TopRight,
-                               {-12, 12}, {ui::kMinTouch, ui::kMinTouch}, 30),
-                script, &InGameMenu::Close);
-
-    struct Entry {
-        const char* name;
-        const char* text;
-        Color color;
-        void (DashboardResetScript::*operation)();
-        bool usable;
-    };
-    // "Training" leads to the training scene, which the program does not have: shown, not usable.
-    const Entry entries[] = {
-        {"Resume", "Resume", ui::kPrimary, nullptr, true},
-        {"RestartMission", "Restart Mission", ui::kSecondary, &DashboardResetScript::RestartMission,
-         true},
-        {"Training", "Training", ui::kSecondary, &DashboardResetScript::ReturnToTraining, false},
-        {"MainMenu", "Main Menu", ui::kSecondary, &DashboardResetScript::ReturntoMainMenu, true}};
-    float y = 100;
-    for (const Entry& entry : entries) {
-        Button& button = ui::TextButton(scene, entry.name, &inner, entry.text, entry.color,
-                                        Anchor::Top, {0, y}, {424, 64}, 22);
-        if (entry.operation) {
-            ui::OnClick(button, reset, entry.operation);
-        } else {
-            ui::OnClick(button, script, &InGameMenu::Close);
-        }
-        button.SetInteractable(entry.usable);
-        y += 76;
-    }
-    dialog.SetActive(false);
-}
+// The game's in-game menu: the three scene changes, and Resume.
+constexpr InGameMenuEntry kMenuEntries[] = {
+    {"Resume", "Resume", ui::kPrimary, nullptr},
+    {"RestartMission", "Restart Mission", ui::kSecondary, &DashboardResetScript::RestartMission},
+    {"Training", "Training", ui::kSecondary, &DashboardResetScript::ReturnToTraining},
+    {"MainMenu", "Main Menu", ui::kSecondary, &DashboardResetScript::ReturntoMainMenu}};
 
 }  // namespace
 
@@ -120,11 +76,8 @@ void BuildGameScene(Scene& scene) {
         &scene.CreateObject("DashboardReset").Add<DashboardResetScript>();
     scene.CreateObject("GameProtector").Add<GameProtector>();
 
-    SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.Add<Image>(Color::Clear()).Stretch();
-    const GameDashboard dashboard = BuildGameDashboard(scene, canvas);
+    const GameDashboard dashboard = BuildFlightDashboard(scene);
     signal.signal = dashboard.signal;
-    dashboard.panel->commandmodprefab = DroneTemplate();
     manager.commandmod = DroneTemplate();
     BuildLaunchPanel(scene, *dashboard.launchPanel.Get(), site, RocketTemplate());
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
@@ -133,13 +86,8 @@ void BuildGameScene(Scene& scene) {
     // in-game menu and the cover the scene fades in from.
     manager.gameovertext = BuildGameOverText(scene).Handle();
     board.lostsignalscreen = BuildLostSignalScreen(scene).Handle();
-    BuildInGameMenu(scene, *dashboard.menuButton, reset);
-
-    Image& cover = scene.CreateObject("FadeCover").Add<Image>(Color::Black());
-    cover.Stretch();
-    FadingPanel& fade = scene.CreateObject("FadingPanel").Add<FadingPanel>();
-    fade.fadepanelgo = cover.Owner().Handle();
-    fade.fadePanel = &cover;
+    BuildInGameMenu(scene, *dashboard.menuButton, reset, "Flight Control", kMenuEntries);
+    BuildFadeCover(scene);
 }
 
 }  // namespace oy

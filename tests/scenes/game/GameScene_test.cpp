@@ -358,8 +358,6 @@ TEST_F(GameSceneTest, TheMenuButtonAndTheEscapeKeyOpenAndCloseTheInGameMenu) {
     Keyboard::SetHeld(Key::Escape, true);
     Frames(1);
     EXPECT_FALSE(Shown("InGameMenu"));
-    // Training is not part of the game yet.
-    EXPECT_FALSE(ButtonAt("InGameMenu/Card/Training").IsInteractable());
 }
 
 struct MenuCase {
@@ -397,7 +395,8 @@ class InGameMenuChange : public GameSceneTest {
 };
 
 TEST(InGameMenuChanges, LoadTheirScene) {
-    const MenuCase cases[] = {{"MainMenu", "Main"}, {"RestartMission", "Game"}};
+    const MenuCase cases[] = {
+        {"MainMenu", "Main"}, {"RestartMission", "Game"}, {"Training", "Training"}};
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.button);
         InGameMenuChange::Check(c);
