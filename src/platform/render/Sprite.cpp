@@ -159,11 +159,10 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
     const Vec2 centerOnScreen = view.ToScreen(pose.ToWorld(boxCenter));
     const float reach = reachWorld * view.pixelsPerUnit;
     const bool fillsView = tiled_ && fillsView_ && extent.x > 0 && extent.y > 0;
-    if (!fillsView && centerOnScreen.x + reach < 0 ||
-        centerOnScreen.x - reach > view.outputSize.x || centerOnScreen.y + reach < 0 ||
-        centerOnScreen.y - reach > view.outputSize.y) {
-        return;
-    }
+    const bool offScreen =
+        centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
+        centerOnScreen.y + reach < 0 || centerOnScreen.y - reach > view.outputSize.y;
+    if (offScreen && !fillsView) return;
 
     // A mirrored height is a flip top to bottom, or the same picture turned half round and
     // flipped left to right: take whichever needs less turning (unturned quads draw faster).

@@ -304,6 +304,10 @@ TEST_F(WorldRendering, TiledSpriteThatFillsTheViewCoversTheWholeScreen) {
         noBackground(c.what);
     }
 
+    // Its own box far off screen: the copies still cover the view.
+    sprite.Owner().transform.SetPosition({500, -300, 0});
+    noBackground("box off screen");
+
     // Without filling, the same box leaves the rest of the screen to the background.
     sprite.SetFillsView(false);
     Render();
