@@ -5,10 +5,12 @@
 
 namespace oy {
 
+float MasterVolume::Current() {
+    return PlayerPrefsManager::HasMasterVolume() ? PlayerPrefsManager::GetMasterVolume() : kDefault;
+}
+
 void MasterVolume::ApplyStored() {
-    const float volume =
-        PlayerPrefsManager::HasMasterVolume() ? PlayerPrefsManager::GetMasterVolume() : kDefault;
-    AudioMixer::Shared().SetMasterVolume(volume);
+    AudioMixer::Shared().SetMasterVolume(Current());
 }
 
 }  // namespace oy

@@ -11,7 +11,17 @@
 namespace oy {
 
 void OptionsController::OnStart() {
-    SetValue(volumeslider, PlayerPrefsManager::GetMasterVolume(), "volumeslider");
+    ShowStored();
+}
+
+void OptionsController::OnActivate() {
+    // A page that is hidden and shown again (the main menu's dialog) shows the store anew.
+    if (IsStarted()) ShowStored();
+}
+
+void OptionsController::ShowStored() {
+    // The volume the game plays at: full until one is stored.
+    SetValue(volumeslider, MasterVolume::Current(), "volumeslider");
     SetValue(difficultyslider, PlayerPrefsManager::GetDifficulty(), "difficultyslider");
     if (TextLabel* label = Need(score, "score")) {
         label->SetText(std::to_string(PlayerPrefsManager::GetMasterScore()));
@@ -29,10 +39,13 @@ void OptionsController::ResetDefaultsPage() {
 }
 
 void OptionsController::ResetDefault() {
-    PlayerPrefsManager::SetMasterVolume(0);
+    // The default volume is full volume: a reset must not mute the game.
+    PlayerPrefsManager::SetMasterVolume(MasterVolume::kDefault);
     PlayerPrefsManager::SetDifficulty(0);
     PlayerPrefsManager::SetMasterScore(0);
     MasterVolume::ApplyStored();
+    // The page shows what it stored, so leaving it afterwards keeps the defaults.
+    ShowStored();
 }
 
 void OptionsController::ScoreButtonTester() {

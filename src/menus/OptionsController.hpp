@@ -1,9 +1,13 @@
 #pragma once
 // The options page: master volume (0 to 1) and difficulty (0 to 3) sliders and the stored score.
-// It stores the sliders on leaving, opens the separate reset-defaults page, and can reset volume,
-// difficulty and score to 0. Ranges are checked by PlayerPrefsManager, which refuses values
-// outside them; the page checks nothing. After every store of the volume the stored value is
-// applied to the sound (MasterVolume::ApplyStored), so the slider is heard.
+// It stores the sliders on leaving, opens the separate reset-defaults page, and can reset to the
+// defaults: full volume, difficulty 0 and score 0. Ranges are checked by PlayerPrefsManager,
+// which refuses values outside them; the page checks nothing. After every store of the volume
+// the stored value is applied to the sound (MasterVolume::ApplyStored), so the slider is heard.
+//
+// The page always shows what the game plays and what it would store: the volume slider shows
+// full volume while none was ever stored (MasterVolume::Current), the page shows the store again
+// each time it is opened, and after a reset, so that leaving it keeps what is stored.
 
 #include <string_view>
 
@@ -22,19 +26,21 @@ class OptionsController : public Script {
     Ref<TextLabel> score;          // (scene) stored score, in decimal
     int scorebutton = 10;          // value written by the score test button
 
-    // Shows the stored volume, difficulty and score.
+    // Show the stored volume, difficulty and score, on start and when shown again.
     void OnStart() override;
+    void OnActivate() override;
 
     // Stores both sliders' values.
     void SaveandExit();
     // Stores both sliders' values, cancels this script's delayed calls, loads "ResetDefaults".
     void ResetDefaultsPage();
-    // Stores 0 as volume, difficulty and score; what the page shows is not refreshed.
+    // Stores full volume, difficulty 0 and score 0, and shows them.
     void ResetDefault();
     // Stores `scorebutton` as the score; the score text is not refreshed.
     void ScoreButtonTester();
 
   private:
+    void ShowStored();
     void StoreSliders();
 };
 

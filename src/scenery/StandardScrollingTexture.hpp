@@ -2,7 +2,8 @@
 // The space backdrop: every frame it grows and shrinks with the camera zoom and scrolls its
 // texture with the vehicle in focus (lander, rocket or drone; other focuses keep the last
 // scroll), one art size per 4000 units flown. Drawn at the very back (sorting order -200).
-// Uses the Sprite on its own object, which should tile its art.
+// Uses the Sprite on its own object, which should tile its art and fill the view: the zoom rule
+// makes the backdrop's box smaller than the view at the closest zooms.
 
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"

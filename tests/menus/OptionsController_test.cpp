@@ -1,5 +1,5 @@
 // The options page and the master volume it stores: shown on opening, stored on leaving, reset
-// to 0, and applied to the sound.
+// to the defaults (full volume, difficulty and score 0), and applied to the sound.
 
 #include <gtest/gtest.h>
 
@@ -54,11 +54,23 @@ class OptionsTest : public ::testing::Test {
     GameLoop loop{director};
 };
 
-TEST_F(OptionsTest, FirstStartShowsBothSlidersAtZeroAndScoreZero) {
+TEST_F(OptionsTest, FirstStartShowsFullVolumeAndStoresItOnLeaving) {
     OptionsController& options = Open();
-    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 0);
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 1) << "what the game plays before any store";
     EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 0);
     EXPECT_EQ(options.score->Text(), "0");
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1);
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1) << "opening and closing the page does not mute";
+}
+
+TEST_F(OptionsTest, AStoredSilenceIsShownAndKept) {
+    P::SetMasterVolume(0);
+    OptionsController& options = Open();
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 0);
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0);
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0) << "a stored 0 is a chosen silence";
 }
 
 TEST_F(OptionsTest, SaveandExitStoresTheSlidersAndOpeningShowsThem) {
@@ -109,21 +121,39 @@ TEST_F(OptionsTest, ScoreTestButtonShowsTenOnlyAfterReopening) {
     EXPECT_EQ(Open().score->Text(), "10");
 }
 
-TEST_F(OptionsTest, ResetDefaultStoresZerosAndLeavesThePageAsItIs) {
-    P::SetMasterVolume(0.8f);
+TEST_F(OptionsTest, APageShownAgainShowsTheStoreNotItsOldSliders) {
+    OptionsController& options = Open();
+    SceneObject* page = director.Active()->FindByName("Options");
+    ASSERT_NE(page, nullptr);
+    options.volumeslider->SetValue(0.3f);
+    options.difficultyslider->SetValue(2.0f);
+    page->SetActive(false);  // hidden without storing
+    P::SetMasterScore(7);
+    page->SetActive(true);
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 1);
+    EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 0);
+    EXPECT_EQ(options.score->Text(), "7");
+}
+
+TEST_F(OptionsTest, ResetDefaultStoresTheDefaultsAndShowsThemSoLeavingKeepsThem) {
+    P::SetMasterVolume(0.2f);
     P::SetDifficulty(2.0f);
     P::SetMasterScore(10);
     OptionsController& options = Open();
     options.ResetDefault();
-    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0);
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1);
     EXPECT_FLOAT_EQ(P::GetDifficulty(), 0);
     EXPECT_EQ(P::GetMasterScore(), 0);
-    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 0.8f);
-    EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 2.0f);
-    EXPECT_EQ(options.score->Text(), "10");
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1) << "a reset does not mute the game";
+    EXPECT_FLOAT_EQ(options.volumeslider->Value(), 1);
+    EXPECT_FLOAT_EQ(options.difficultyslider->Value(), 0);
+    EXPECT_EQ(options.score->Text(), "0");
 
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1);
+    EXPECT_FLOAT_EQ(P::GetDifficulty(), 0);
     OptionsController& reopened = Open();
-    EXPECT_FLOAT_EQ(reopened.volumeslider->Value(), 0);
+    EXPECT_FLOAT_EQ(reopened.volumeslider->Value(), 1);
     EXPECT_FLOAT_EQ(reopened.difficultyslider->Value(), 0);
     EXPECT_EQ(reopened.score->Text(), "0");
 }
@@ -145,8 +175,11 @@ TEST_F(OptionsTest, TheStoredVolumeIsWhatTheSoundPlaysAt) {
     options.volumeslider->SetValue(0.4f);
     options.SaveandExit();
     EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.4f);
+    options.volumeslider->SetValue(0.0f);
+    options.SaveandExit();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f);
     options.ResetDefault();
-    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 0.0f) << "a stored 0 is a chosen silence";
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1.0f);
 }
 
 TEST_F(OptionsTest, PageWithoutItsSlidersStoresNoneOfThem) {

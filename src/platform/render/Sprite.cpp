@@ -94,6 +94,45 @@ int SplitAxis(int texels, float offset, bool topDown, TileSpan spans[2]) {
     return 2;
 }
 
+// The copies of a box that a view needs, along each axis: copy (i, j) is the box moved by i box
+// widths and j box heights in the object's own plane.
+struct CopyRange {
+    int firstX = 0, lastX = 0, firstY = 0, lastY = 0;
+};
+
+// A screen of copies of a box more than this many across is a box far too small to tile (a
+// backdrop scaled to almost nothing); it is drawn no more often than that.
+constexpr int kMostCopiesAcross = 64;
+
+// The copies of the box (boxMin, extent in the object's plane) that cover the whole view: the
+// screen's corners taken into the object's plane, in box sizes from the box's corner.
+CopyRange CopiesCoveringView(const Pose& pose, const WorldView& view, Vec2 boxMin, Vec2 extent) {
+    const float det = pose.a * pose.d - pose.b * pose.c;
+    float lowX = 0, highX = 0, lowY = 0, highY = 0;
+    bool first = true;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec2 fromCentre{(corner.x - 0.5f) * view.outputSize.x / view.pixelsPerUnit,
+                              (0.5f - corner.y) * view.outputSize.y / view.pixelsPerUnit};
+        const Vec2 world = view.cameraPosition + Rotate(fromCentre, view.cameraAngle);
+        const Vec2 r = world - pose.position;
+        const Vec2 local{(pose.d * r.x - pose.b * r.y) / det, (pose.a * r.y - pose.c * r.x) / det};
+        const float u = (local.x - boxMin.x) / extent.x, v = (local.y - boxMin.y) / extent.y;
+        lowX = first ? u : std::min(lowX, u);
+        highX = first ? u : std::max(highX, u);
+        lowY = first ? v : std::min(lowY, v);
+        highY = first ? v : std::max(highY, v);
+        first = false;
+    }
+    auto span = [](float low, float high, int& from, int& to) {
+        from = static_cast<int>(std::floor(low));
+        to = std::min(static_cast<int>(std::floor(high)), from + kMostCopiesAcross - 1);
+    };
+    CopyRange range;
+    span(lowX, highX, range.firstX, range.lastX);
+    span(lowY, highY, range.firstY, range.lastY);
+    return range;
+}
+
 }  // namespace
 
 void Sprite::OnAttached() {
@@ -119,10 +158,11 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
         1.0f / view.pixelsPerUnit;
     const Vec2 centerOnScreen = view.ToScreen(pose.ToWorld(boxCenter));
     const float reach = reachWorld * view.pixelsPerUnit;
-    if (centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
-        centerOnScreen.y + reach < 0 || centerOnScreen.y - reach > view.outputSize.y) {
-        return;
-    }
+    const bool fillsView = tiled_ && fillsView_ && extent.x > 0 && extent.y > 0;
+    const bool offScreen =
+        centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
+        centerOnScreen.y + reach < 0 || centerOnScreen.y - reach > view.outputSize.y;
+    if (offScreen && !fillsView) return;
 
     // A mirrored height is a flip top to bottom, or the same picture turned half round and
     // flipped left to right: take whichever needs less turning (unturned quads draw faster).
@@ -158,26 +198,39 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
 
     // Tiled: the box shows the art shifted by the offset and wrapped round, as up to four
     // pieces of the texture. Each piece is placed through the pose, so flips and turns hold.
+    // A box that fills the view is drawn again beside itself until the screen is covered.
     const Texture& texture = context.TileTextureFor(art_);
     TileSpan columns[2], rows[2];
     const int columnCount = SplitAxis(texture.width, textureOffset_.x, false, columns);
     const int rowCount = SplitAxis(texture.height, textureOffset_.y, true, rows);
     const bool axisAligned = std::fabs(angle) < 1e-3f;
-    for (int i = 0; i < columnCount; ++i) {
-        for (int j = 0; j < rowCount; ++j) {
-            const TileSpan& column = columns[i];
-            const TileSpan& row = rows[j];
-            const Vec2 localCenter{boxMin.x + extent.x * (column.from + column.to) * 0.5f,
-                                   boxMin.y + extent.y * (row.from + row.to) * 0.5f};
-            float source[4] = {static_cast<float>(column.first), static_cast<float>(row.first),
-                               static_cast<float>(column.count), static_cast<float>(row.count)};
-            RenderContext::Quad piece = quad;
-            piece.center = view.ToScreen(pose.ToWorld(localCenter));
-            piece.size = {extent.x * (column.to - column.from) * pose.width * view.pixelsPerUnit,
-                          extent.y * (row.to - row.from) * heightScale * view.pixelsPerUnit};
-            piece.source = source;
-            if (axisAligned) SnapToPixels(piece);
-            context.Draw(texture, piece);
+    // One copy of the box, its corner at `copyMin` in the object's plane.
+    auto drawCopy = [&](Vec2 copyMin) {
+        for (int i = 0; i < columnCount; ++i) {
+            for (int j = 0; j < rowCount; ++j) {
+                const TileSpan& column = columns[i];
+                const TileSpan& row = rows[j];
+                const Vec2 localCenter{copyMin.x + extent.x * (column.from + column.to) * 0.5f,
+                                       copyMin.y + extent.y * (row.from + row.to) * 0.5f};
+                float source[4] = {static_cast<float>(column.first), static_cast<float>(row.first),
+                                   static_cast<float>(column.count), static_cast<float>(row.count)};
+                RenderContext::Quad piece = quad;
+                piece.center = view.ToScreen(pose.ToWorld(localCenter));
+                piece.size = {
+                    extent.x * (column.to - column.from) * pose.width * view.pixelsPerUnit,
+                    extent.y * (row.to - row.from) * heightScale * view.pixelsPerUnit};
+                piece.source = source;
+                if (axisAligned) SnapToPixels(piece);
+                context.Draw(texture, piece);
+            }
+        }
+    };
+    const CopyRange copies =
+        fillsView ? CopiesCoveringView(pose, view, boxMin, extent) : CopyRange{};
+    for (int copyX = copies.firstX; copyX <= copies.lastX; ++copyX) {
+        for (int copyY = copies.firstY; copyY <= copies.lastY; ++copyY) {
+            drawCopy({boxMin.x + extent.x * static_cast<float>(copyX),
+                      boxMin.y + extent.y * static_cast<float>(copyY)});
         }
     }
 }

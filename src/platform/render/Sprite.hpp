@@ -4,7 +4,11 @@
 // the order the sprites were made. A disabled sprite (or one on an inactive object) is not drawn.
 //
 // A sprite may tile its art (a backdrop that scrolls): then its texture offset, in fractions of
-// the art's size like a material's offset, shifts the picture inside the sprite's box.
+// the art's size like a material's offset, shifts the picture inside the sprite's box. A tiled
+// sprite may also fill the view: its box then repeats on every side, each copy showing the same
+// shifted picture, out to the screen's edges, so a backdrop never shows an edge whatever its
+// scale, the zoom or the screen's shape. The box keeps its place and size; only more of the
+// seamless picture is seen around it.
 
 #include "platform/Component.hpp"
 #include "platform/render/Art.hpp"
@@ -37,6 +41,8 @@ class Sprite : public Component, public Drawable {
     void SetTiled(bool tiled) { tiled_ = tiled; }
     Vec2 TextureOffset() const { return textureOffset_; }
     void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
+    bool FillsView() const { return fillsView_; }
+    void SetFillsView(bool fills) { fillsView_ = fills; }
 
     // Made in creation order; the renderer uses it to keep equal orders stable.
     unsigned long Sequence() const { return sequence_; }
@@ -58,6 +64,7 @@ class Sprite : public Component, public Drawable {
     bool additive_ = false;
     bool flipX_ = false;
     bool tiled_ = false;
+    bool fillsView_ = false;
     Vec2 textureOffset_;
     unsigned long sequence_ = 0;
 };

@@ -85,8 +85,17 @@ std::size_t FittingHead(TTF_Font* font, std::string_view word, int wrapWidth) {
     return fit;
 }
 
-void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapWidth,
-                   std::vector<std::string>& lines) {
+// Wraps one paragraph into rows: the first `wrapWidth` wide, the rest `hangingIndent` narrower
+// (never narrower than one pixel) and indented by it.
+void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapWidth, int hangingIndent,
+                   std::vector<Font::Row>& rows) {
+    const std::size_t firstRow = rows.size();
+    const int hangingWidth = std::max(1, wrapWidth - hangingIndent);
+    auto width = [&] { return rows.size() == firstRow ? wrapWidth : hangingWidth; };
+    auto push = [&](std::string text) {
+        const int indent = rows.size() == firstRow ? 0 : wrapWidth - hangingWidth;
+        rows.push_back({std::move(text), indent});
+    };
     std::string line;
     std::size_t at = 0;
     while (at <= paragraph.size()) {
@@ -96,20 +105,20 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrapWidth,
         at = space + 1;
         if (word.empty() && !line.empty()) continue;  // runs of spaces collapse at a break
         std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (Width(font, candidate) <= wrapWidth) {
+        if (Width(font, candidate) <= width()) {
             line = std::move(candidate);
             continue;
         }
-        if (!line.empty()) lines.push_back(std::move(line));
+        if (!line.empty()) push(std::move(line));
         line.clear();
-        while (!word.empty() && Width(font, std::string(word)) > wrapWidth) {
-            const std::size_t head = FittingHead(font, word, wrapWidth);
-            lines.emplace_back(word.substr(0, head));
+        while (!word.empty() && Width(font, std::string(word)) > width()) {
+            const std::size_t head = FittingHead(font, word, width());
+            push(std::string(word.substr(0, head)));
             word.remove_prefix(head);
         }
         line = std::string(word);
     }
-    lines.push_back(std::move(line));
+    push(std::move(line));
 }
 
 }  // namespace
@@ -130,6 +139,13 @@ int Font::LineSkip(int pixelSize, bool bold) {
 std::vector<std::string> Font::Lines(std::string_view text, int pixelSize, bool bold,
                                      int wrapWidth) {
     std::vector<std::string> lines;
+    for (Row& row : Rows(text, pixelSize, bold, wrapWidth)) lines.push_back(std::move(row.text));
+    return lines;
+}
+
+std::vector<Font::Row> Font::Rows(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                  int hangingIndent) {
+    std::vector<Row> rows;
     TTF_Font* font = Library().Get(pixelSize, bold);
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -141,27 +157,27 @@ std::vector<std::string> Font::Lines(std::string_view text, int pixelSize, bool 
         while (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         while (!paragraph.empty() && paragraph.front() == '\r') paragraph.remove_prefix(1);
         if (wrapWidth > 0 && font) {
-            WrapParagraph(font, paragraph, wrapWidth, lines);
+            WrapParagraph(font, paragraph, wrapWidth, std::max(0, hangingIndent), rows);
         } else {
-            lines.emplace_back(paragraph);
+            rows.push_back({std::string(paragraph), 0});
         }
         at = end + 1;
     }
-    return lines;
+    return rows;
 }
 
 TextImage Font::Render(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                       TextAlign align) {
+                       TextAlign align, int hangingIndent) {
     TextImage image;
     TTF_Font* font = Library().Get(pixelSize, bold);
     if (!font || text.empty()) return image;
 
-    const std::vector<std::string> lines = Lines(text, pixelSize, bold, wrapWidth);
+    const std::vector<Row> lines = Rows(text, pixelSize, bold, wrapWidth, hangingIndent);
     std::vector<SDL_Surface*> surfaces(lines.size(), nullptr);
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
+        if (lines[i].text.empty()) continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), white);
         if (rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted =
                 SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -169,11 +185,12 @@ TextImage Font::Render(std::string_view text, int pixelSize, bool bold, int wrap
             rendered = converted;
         }
         surfaces[i] = rendered;
-        if (rendered) image.width = std::max(image.width, rendered->w);
+        if (rendered) image.width = std::max(image.width, lines[i].indent + rendered->w);
     }
     const int skip = TTF_FontLineSkip(font);
     const int lineCount = static_cast<int>(lines.size());
     image.lines = lineCount;
+    image.lineSkip = skip;
     image.height = skip * (lineCount - 1) + TTF_FontHeight(font);
     if (image.width > 0 && image.height > 0) {
         image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0x00FFFFFFu);
@@ -181,9 +198,11 @@ TextImage Font::Render(std::string_view text, int pixelSize, bool bold, int wrap
     for (int i = 0; i < lineCount; ++i) {
         SDL_Surface* line = surfaces[static_cast<std::size_t>(i)];
         if (!line) continue;
-        const int left = align == TextAlign::Left     ? 0
-                         : align == TextAlign::Center ? (image.width - line->w) / 2
-                                                      : image.width - line->w;
+        const int indent = lines[static_cast<std::size_t>(i)].indent;
+        const int left = align == TextAlign::Left ? indent
+                         : align == TextAlign::Center
+                             ? indent + (image.width - indent - line->w) / 2
+                             : image.width - line->w;
         const int top = i * skip;
         SDL_LockSurface(line);
         for (int y = 0; y < line->h && top + y < image.height; ++y) {

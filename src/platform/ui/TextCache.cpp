@@ -90,6 +90,12 @@ void TextCache::SetWrap(bool wrap) {
     dirty_ = true;
 }
 
+void TextCache::SetHangingIndent(float logicalPixels) {
+    if (logicalPixels == hangingIndent_) return;
+    hangingIndent_ = logicalPixels;
+    dirty_ = true;
+}
+
 void TextCache::Forget() {
     if (texture_.native && !owner_.expired()) UnusedTextures().push_back({owner_, texture_});
     texture_ = Texture{};
@@ -111,7 +117,10 @@ void TextCache::Prepare(RenderContext& context, float scale, int boxWidthPx) {
     dirty_ = false;
     if (text_.empty()) return;
 
-    const TextImage image = Font::Render(text_, pixelSize, bold_, wrapWidth, align_);
+    const int indent = static_cast<int>(std::lround(hangingIndent_ * scale));
+    const TextImage image = Font::Render(text_, pixelSize, bold_, wrapWidth, align_, indent);
+    rasterLineSkip_ = image.lineSkip;
+    rasterLines_ = image.lines;
     ++rasterCount_;
     ++TotalRasterizations();
     if (image.width > 0 && image.height > 0) {
@@ -130,7 +139,24 @@ void TextCache::Draw(UiPainter& painter, const Rect& box, TextVAlign valign, Col
     if (align_ == TextAlign::Right) x = boxPx.Right() - w;
     if (valign == TextVAlign::Middle) y += std::floor((boxPx.h - h) * 0.5f);
     if (valign == TextVAlign::Bottom) y = boxPx.Bottom() - h;
-    painter.DrawTextureClipped(texture_, {x + shiftPx.x, y + shiftPx.y}, boxPx, tint);
+    painter.DrawTextureClipped(texture_, {x + shiftPx.x, y + shiftPx.y}, WholeLines(boxPx, y),
+                               tint);
+}
+
+Rect TextCache::WholeLines(const Rect& boxPx, float top) const {
+    const float h = static_cast<float>(texture_.height);
+    if (rasterLines_ < 1 || rasterLineSkip_ < 1 || (top >= boxPx.y && top + h <= boxPx.Bottom())) {
+        return boxPx;
+    }
+    // Line i covers [top + i * skip, top + i * skip + lineHeight).
+    const float skip = static_cast<float>(rasterLineSkip_);
+    const float lineHeight = h - skip * static_cast<float>(rasterLines_ - 1);
+    const float first = std::max(0.0f, std::ceil((boxPx.y - top) / skip));
+    const float last = std::floor((boxPx.Bottom() - top - lineHeight) / skip);
+    if (last < first) return boxPx;  // a box lower than one line: show what fits
+    const float clipTop = std::max(boxPx.y, top + first * skip);
+    const float clipBottom = std::min(boxPx.Bottom(), top + last * skip + lineHeight);
+    return {boxPx.x, clipTop, boxPx.w, clipBottom - clipTop};
 }
 
 }  // namespace oy

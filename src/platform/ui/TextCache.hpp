@@ -6,7 +6,8 @@
 // benchmarks check that.
 //
 // Sizes are logical pixels; glyphs are rasterised at size x CanvasScale output pixels and drawn
-// one texel per output pixel, aligned inside a box and clipped to it.
+// one texel per output pixel, aligned inside a box and clipped to it. A text taller than its box
+// shows whole lines only: the line the box's edge would cut through is left out, not halved.
 //
 // The texture belongs to the output (RenderContext) that drew the text last, and the cache keeps
 // it for as long as the text and that output both live. Drawing on another output makes a new
@@ -46,6 +47,9 @@ class TextCache {
     void SetAlign(TextAlign align);
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap);
+    // Indent, in logical pixels, of the rows a wrapped line continues on.
+    float HangingIndent() const { return hangingIndent_; }
+    void SetHangingIndent(float logicalPixels);
 
     // Draws the text inside `box` (logical pixels), aligned by Align() and `valign`, shifted by
     // `shiftPx` output pixels (a shadow, a pressed look) and clipped to the box.
@@ -64,6 +68,8 @@ class TextCache {
 
   private:
     void Prepare(RenderContext& context, float scale, int boxWidthPx);
+    // The part of the box (output pixels) that shows whole lines of a block drawn from `top`.
+    Rect WholeLines(const Rect& boxPx, float top) const;
     void Forget();
 
     std::string text_;
@@ -71,12 +77,15 @@ class TextCache {
     bool bold_ = false;
     TextAlign align_ = TextAlign::Left;
     bool wrap_ = false;
+    float hangingIndent_ = 0;
     bool dirty_ = true;
 
     Texture texture_;
     std::weak_ptr<const void> owner_;  // the Lifetime() of the output that made texture_
     int rasterPixelSize_ = 0;
     int rasterWrapWidth_ = 0;
+    int rasterLineSkip_ = 0;
+    int rasterLines_ = 0;
     int rasterCount_ = 0;
 };
 

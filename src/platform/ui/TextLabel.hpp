@@ -1,9 +1,10 @@
 #pragma once
-// A text label: text (lines broken at "\n", optionally wrapped to the box width) in DejaVu Sans,
-// regular or bold, drawn inside the widget's box with a horizontal and a vertical alignment and
-// clipped to the box. Font size is in logical pixels (the height of the font's em); the text is
-// rasterised at the output's resolution and again only when its text, size, weight, alignment,
-// wrap width or the output's scale changes. A colour change is free.
+// A text label: text (lines broken at "\n", optionally wrapped to the box width, the rows a line
+// wraps onto optionally indented) in DejaVu Sans, regular or bold, drawn inside the widget's box
+// with a horizontal and a vertical alignment and clipped to the box, whole lines only. Font size
+// is in logical pixels (the height of the font's em); the text is rasterised at the output's
+// resolution and again only when its text, size, weight, alignment, wrap width, indent or the
+// output's scale changes. A colour change is free.
 //
 // An optional shadow (a darker copy two logical pixels down and right) keeps light text
 // readable over the bright parts of the world.
@@ -36,6 +37,9 @@ class TextLabel : public Widget {
     void SetVAlign(TextVAlign valign) { valign_ = valign; }
     bool WordWrap() const { return text_.Wrap(); }
     void SetWordWrap(bool wrap) { text_.SetWrap(wrap); }
+    // Logical pixels by which a wrapped line's further rows are indented.
+    float HangingIndent() const { return text_.HangingIndent(); }
+    void SetHangingIndent(float logicalPixels) { text_.SetHangingIndent(logicalPixels); }
 
     // A shadow colour with alpha 0 (the default) draws no shadow.
     Color ShadowColor() const { return shadow_; }

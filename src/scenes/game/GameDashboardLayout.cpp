@@ -95,6 +95,10 @@ void BuildTopBar(Scene& scene, SceneObject& dashboard, GameDashboard& out) {
 
 // ---- System log -----------------------------------------------------------------------------
 
+// Indent of a wrapped log line's further rows: about two letters at the log's 13-pixel font,
+// enough to tell them from a new line.
+constexpr float kLogHangingIndent = 16;
+
 void BuildSystemLog(Scene& scene, SceneObject& dashboard, GameDashboard& out) {
     Image& card = RegionCard(scene, "SystemLog", &dashboard, dash::kSystemLog);
     card.SetColor(Color::Hex(0x06101f, 0.8f));
@@ -112,11 +116,14 @@ void BuildSystemLog(Scene& scene, SceneObject& dashboard, GameDashboard& out) {
     key.SetVAlign(TextVAlign::Top);
     key.SetShadowColor(Color::Clear());
 
-    // Newest lines at the bottom; when the text is longer than the box the oldest are cut.
+    // Newest lines at the bottom; when the text is longer than the box the oldest are cut. A
+    // line wider than the panel wraps, its further rows indented under the channel's prefix.
     TextLabel& lines = ui::Label(scene, "Lines", &panel, "", 13, Color::Hex(0xc8f5d8),
                                  Anchor::TopLeft, {14, 66}, {inner, dash::kSystemLog.size.y - 78});
     lines.SetVAlign(TextVAlign::Bottom);
     lines.SetShadowColor(Color::Clear());
+    lines.SetWordWrap(true);
+    lines.SetHangingIndent(kLogHangingIndent);
 
     StandardLogControl& log = panel.Add<StandardLogControl>();
     log.logmain = &lines;

@@ -96,7 +96,11 @@ GameCamera BuildGameCamera(Scene& scene) {
 
     SceneObject& backdrop = SpriteObject(scene, "SpaceBackdrop", &lens, {0, 0},
                                          SpaceArt::StarField(), order::kSpaceBackdrop);
-    backdrop.Get<Sprite>()->SetTiled(true);
+    // The zoom rule makes the backdrop smaller than the view when zoomed in (25 x 10.7 units at
+    // NEAR against a view of about 28.5 x 16); its seamless stars repeat around it to the edges.
+    Sprite& stars = *backdrop.Get<Sprite>();
+    stars.SetTiled(true);
+    stars.SetFillsView(true);
     backdrop.Add<StandardScrollingTexture>();
     return out;
 }

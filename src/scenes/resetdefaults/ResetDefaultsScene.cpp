@@ -58,7 +58,7 @@ void BuildResetDefaultsScene(Scene& scene) {
                                  Anchor::TopLeft, {kPad, 48}, {556, 42});
     title.SetBold(true);
     TextLabel& text =
-        ui::Label(scene, "Text", &page, "Master volume, difficulty and the score go back to 0.", 18,
+        ui::Label(scene, "Text", &page, "Back to full volume, difficulty 0 and a score of 0.", 18,
                   ui::kDim, Anchor::TopLeft, {kPad, 96}, {556, 28});
     text.SetWordWrap(true);
 

@@ -1,7 +1,8 @@
 #pragma once
 // "ResetDefaults": the options reset page, opened from the options page of the main menu. It
-// shows the stored master volume, difficulty and score, resets all three to 0 (the page then
-// opens again and shows the zeros) and goes back to the main menu. The same star field and
+// shows the stored master volume, difficulty and score, resets them to the defaults (full volume,
+// difficulty 0, score 0; the page then opens again and shows them) and goes back to the main
+// menu. The same star field and
 // Earth as the menu lie behind it.
 //
 // Control paths: Canvas/Page/ResetDefault, Canvas/Page/BackToMenu; the gauges

@@ -248,6 +248,72 @@ TEST_F(WorldRendering, TiledSpriteOffsetShiftsVertically) {
     for (int y = 71; y < 110; ++y) EXPECT_GT(std::max(At(160, y).r, At(160, y).b), 200) << y;
 }
 
+// A tiled sprite that fills the view covers every pixel whatever its box, the camera's size
+// and turn, and the sprite's own turn and flip, and the copies continue its shifted picture.
+// (Turns are quarter turns on screen: pieces turned by other angles meet with hairline seams in
+// the software renderer, tiled or not.)
+TEST_F(WorldRendering, TiledSpriteThatFillsTheViewCoversTheWholeScreen) {
+    camera->SetOrthographicSize(4.5f);  // 20 pixels a unit
+    camera->SetBackground(Color::Hex(0x00ff00));
+    auto pattern = std::make_shared<Art>("Pattern");
+    pattern->Rect({0, 0}, {1, 1}, kRed);
+    pattern->Rect({1, 0}, {2, 1}, kBlue);
+    Sprite& sprite = AddSprite("Backdrop", pattern, 0, {-1, -0.5f});
+    sprite.SetTiled(true);
+    sprite.SetFillsView(true);
+    auto noBackground = [&](const char* what) {
+        Render();
+        int shown = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) shown += At(x, y).g > 128;
+        }
+        EXPECT_EQ(shown, 0) << what << ": pixels of the background show";
+    };
+    // The box covers x 140..180 and y 80..100; its copies go on red, blue, red, blue.
+    noBackground("still");
+    EXPECT_TRUE(IsRed(145, 90));
+    EXPECT_TRUE(IsBlue(175, 90));
+    EXPECT_TRUE(IsRed(185, 90)) << "the copy to the right starts red";
+    EXPECT_TRUE(IsBlue(135, 90)) << "the copy to the left ends blue";
+    EXPECT_TRUE(IsRed(145, 30)) << "copies above repeat the box";
+    sprite.SetTextureOffset({0.5f, 0.25f});
+    noBackground("shifted");
+    EXPECT_TRUE(IsBlue(145, 90));
+    EXPECT_TRUE(IsBlue(185, 90)) << "each copy shows the same shifted picture";
+
+    struct Case {
+        const char* what;
+        float cameraSize, cameraAngle, spriteAngle;
+        Vec2 scale;
+        bool flip;
+    };
+    const Case cases[] = {
+        {"zoomed out", 20, 0, 0, {1, 1}, false},
+        {"zoomed in", 0.5f, 0, 0, {1, 1}, false},
+        {"half-turned view", 4.5f, 180, 0, {1, 1}, false},
+        {"turned box in a turned view", 6, 37, 37, {3, 0.5f}, false},
+        {"box turned a quarter", 6, 0, 90, {3, 0.5f}, false},
+        {"flipped and mirrored", 6, 0, 0, {2, -1}, true},
+    };
+    for (const Case& c : cases) {
+        camera->SetOrthographicSize(c.cameraSize);
+        cameraObject->transform.SetAngle(c.cameraAngle);
+        sprite.Owner().transform.SetAngle(c.spriteAngle);
+        sprite.Owner().transform.SetLocalScale({c.scale.x, c.scale.y, 1});
+        sprite.SetFlipX(c.flip);
+        noBackground(c.what);
+    }
+
+    // Its own box far off screen: the copies still cover the view.
+    sprite.Owner().transform.SetPosition({500, -300, 0});
+    noBackground("box off screen");
+
+    // Without filling, the same box leaves the rest of the screen to the background.
+    sprite.SetFillsView(false);
+    Render();
+    EXPECT_GT(At(2, 2).g, 128);
+}
+
 TEST_F(WorldRendering, ArtIsRasterisedOnceForManyFrames) {
     const ArtRef art = SquareArt(kWhite);
     AddSprite("A", art, 0, {-3, 0});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Scene.hpp"
+#include "platform/ui/Font.hpp"
 #include "platform/ui/PanelGroup.hpp"
 #include "platform/ui/TextLabel.hpp"
 #include "platform/ui/UiTestCanvas.hpp"
@@ -119,6 +121,75 @@ TEST(TextLabel, BreaksLinesAndWrapsWordsToTheBoxWidth) {
     ink = canvas.InkAround(box, kBlack);
     EXPECT_GT(ink.maxY - ink.minY, 2 * singleLineHeight + 10);
     EXPECT_LT(ink.maxX - ink.minX, 100);
+}
+
+// A wrapped line keeps its first row at the left edge and indents the rows it continues on;
+// every row, indent and all, fits the width, and a line break starts at the edge again.
+TEST(TextLabel, HangingIndentMovesTheRowsALineWrapsOnto) {
+    const std::string line = "CommandMod# Seperation complete, navigate to payload";
+    const int width = 200, indent = 16, size = 13;
+    const std::vector<Font::Row> rows =
+        Font::Rows(line + "\n\rRocket# Panel eject initiated", size, false, width, indent);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.front().text.rfind("CommandMod# ", 0), 0u) << "the prefix opens the line";
+    EXPECT_EQ(rows.front().indent, 0);
+    std::string joined;
+    std::size_t i = 0;
+    for (; i + 1 < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].text);
+        EXPECT_EQ(rows[i].indent, i == 0 ? 0 : indent);
+        EXPECT_LE(rows[i].indent + Font::LineWidth(rows[i].text, size, false), width);
+        joined += (i ? " " : "") + rows[i].text;
+    }
+    EXPECT_EQ(joined, line) << "nothing of the line is lost or cut";
+    EXPECT_EQ(rows.back().text, "Rocket# Panel eject initiated");
+    EXPECT_EQ(rows.back().indent, 0) << "the next line starts at the edge";
+
+    // Drawn: the first row's ink starts at the box's edge, the second row's an indent further.
+    const Rect box{100, 100, static_cast<float>(width), 200};
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, line, box, size);
+    label.SetVAlign(TextVAlign::Top);
+    label.SetAlign(TextAlign::Left);
+    label.SetWordWrap(true);
+    label.SetHangingIndent(static_cast<float>(indent));
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    const float skip = static_cast<float>(Font::LineSkip(size, false));
+    const auto first = canvas.InkAround({box.x, box.y, box.w, skip}, kBlack);
+    const auto second = canvas.InkAround({box.x, box.y + skip, box.w, skip}, kBlack);
+    ASSERT_GT(first.inside, 0);
+    ASSERT_GT(second.inside, 0);
+    EXPECT_LE(first.minX, box.x + 2);
+    EXPECT_GE(second.minX, box.x + indent);
+    EXPECT_LE(second.minX, box.x + indent + 3);
+}
+
+// Bottom-aligned text taller than its box (a log whose oldest lines scroll away): the line the
+// box's top edge would cut through is left out whole, the newest lines stay.
+TEST(TextLabel, ATextTallerThanItsBoxShowsWholeLinesOnly) {
+    const int size = 20;
+    const float skip = static_cast<float>(Font::LineSkip(size, false));
+    const float lineHeight = static_cast<float>(Font::Render("W", size, false, 0, {}).height);
+    // Room for two lines and half of a third.
+    const Rect box{100, 100, 300, lineHeight + skip + skip / 2};
+    Scene scene("Text");
+    TextLabel& label = MakeLabel(scene, "WWW 1\nWWW 2\nWWW 3\nWWW 4", box, size);
+    label.SetVAlign(TextVAlign::Bottom);
+    label.SetAlign(TextAlign::Left);
+    UiTestCanvas canvas;
+    canvas.Draw(scene);
+    const auto ink = canvas.InkAround(box, kBlack);
+    EXPECT_EQ(ink.outside, 0);
+    EXPECT_GE(ink.minY, box.Bottom() - lineHeight - skip) << "a cut line shows";
+    EXPECT_GT(ink.maxY, box.Bottom() - lineHeight) << "the newest line shows";
+    // Two whole lines of ink: more than one line's height from top to bottom.
+    EXPECT_GT(ink.maxY - ink.minY, skip);
+
+    label.SetVAlign(TextVAlign::Top);  // the oldest line at the top, the cut one left out below
+    canvas.Draw(scene);
+    const auto top = canvas.InkAround(box, kBlack);
+    EXPECT_LE(top.maxY, box.y + skip + lineHeight);
 }
 
 TEST(TextLabel, CarriageReturnsDrawAsPlainLineBreaks) {

@@ -275,6 +275,37 @@ TEST_F(MainSceneTest, TheOptionsPageShowsTheStoreAndSavesItsSlidersOnLeaving) {
     EXPECT_FALSE(Shown("Canvas/Options"));
 }
 
+TEST_F(MainSceneTest, TheOptionsPageNeverMutesAGameThePlayerDidNotMute) {
+    Open();
+    Frames(2);
+    Scene& scene = *director.Active();
+    Slider& volume = *scene.FindByPath("Canvas/Options/Card/Volume")->Get<Slider>();
+    Slider& difficulty = *scene.FindByPath("Canvas/Options/Card/Difficulty")->Get<Slider>();
+
+    // A first start: the page shows full volume and closing it stores that.
+    Click("Canvas/Menu/Options");
+    Frames(1);
+    EXPECT_FLOAT_EQ(volume.Value(), 1.0f);
+    Click("Canvas/Options/Card/Close");
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1.0f);
+
+    // Reset to Defaults, then leaving by either exit keeps the defaults.
+    for (const char* exit : {"Canvas/Options/Card/SaveandExit", "Canvas/Options/Card/Close"}) {
+        SCOPED_TRACE(exit);
+        P::SetMasterVolume(0.3f);
+        P::SetDifficulty(2);
+        Click("Canvas/Menu/Options");
+        Frames(1);
+        EXPECT_FLOAT_EQ(volume.Value(), 0.3f) << "a reopened page shows the store";
+        EXPECT_FLOAT_EQ(difficulty.Value(), 2.0f);
+        Click("Canvas/Options/Card/ResetDefault");
+        Click(exit);
+        EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1.0f);
+        EXPECT_FLOAT_EQ(P::GetDifficulty(), 0.0f);
+        EXPECT_FALSE(Shown("Canvas/Options"));
+    }
+}
+
 TEST_F(MainSceneTest, TheOptionsPageButtonsStoreAndOpenTheResetPage) {
     Open();
     Frames(2);
@@ -285,7 +316,7 @@ TEST_F(MainSceneTest, TheOptionsPageButtonsStoreAndOpenTheResetPage) {
     P::SetMasterVolume(0.9f);
     Click("Canvas/Options/Card/ResetDefault");
     EXPECT_EQ(P::GetMasterScore(), 0);
-    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1.0f);
 
     ASSERT_TRUE(input.SetSlider(*director.Active(), "Canvas/Options/Card/Difficulty", 3));
     Click("Canvas/Options/Card/ResetDefaultsPage");

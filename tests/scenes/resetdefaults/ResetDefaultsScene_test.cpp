@@ -1,5 +1,5 @@
-// The "ResetDefaults" page as the program builds it: it shows what is stored, resets volume,
-// difficulty and score to 0 and shows the zeros, and leads back to the main menu.
+// The "ResetDefaults" page as the program builds it: it shows what is stored, resets to the
+// defaults (full volume, difficulty and score 0) and shows them, and leads back to the main menu.
 
 #include <gtest/gtest.h>
 
@@ -52,16 +52,17 @@ TEST_F(ResetDefaultsSceneTest, ShowsTheStoredValuesOnGaugesThePlayerCannotMove) 
     EXPECT_FALSE(page.difficultyslider->IsInteractable());
 }
 
-TEST_F(ResetDefaultsSceneTest, ResetStoresZerosAndThePageOpensAgainShowingThem) {
+TEST_F(ResetDefaultsSceneTest, ResetStoresTheDefaultsAndThePageOpensAgainShowingThem) {
     ASSERT_TRUE(input.ClickControl(*director.Active(), "Canvas/Page/ResetDefault"));
-    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(P::GetMasterVolume(), 1.0f);
     EXPECT_FLOAT_EQ(P::GetDifficulty(), 0.0f);
     EXPECT_EQ(P::GetMasterScore(), 0);
     const int loads = director.LoadCount();
     loop.RunFrame();
     ASSERT_EQ(director.LoadCount(), loads + 1);
     EXPECT_EQ(director.Active()->Name(), "ResetDefaults");
-    EXPECT_FLOAT_EQ(Page().volumeslider->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(Page().volumeslider->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(Page().difficultyslider->Value(), 0.0f);
     EXPECT_EQ(Page().score->Text(), "0");
 }
 
