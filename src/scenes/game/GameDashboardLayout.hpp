@@ -74,7 +74,7 @@ inline constexpr Region kClock{Anchor::Top, {0, 108}, {404, 30}};
 inline constexpr Region kHorizon{Anchor::TopRight, {-168, 112}, {96, 148}};
 inline constexpr Region kRadar{Anchor::TopRight, {-kEdge, 112}, {148, 148}};
 inline constexpr Region kTargets{Anchor::TopRight, {-kEdge, 276}, {252, 252}};
-inline constexpr Region kLargeRadar{Anchor::TopRight, {-272, 112}, {296, 296}};
+inline constexpr Region kLargeRadar{Anchor::TopRight, {-272, 142}, {256, 266}};
 inline constexpr Region kThrusterPanel{Anchor::Bottom, {0, -164}, {400, 148}};
 
 // Bottom row, 12 from the bottom edge.

@@ -135,6 +135,8 @@ constexpr TargetButton kTargetButtons[] = {
 
 constexpr float kTargetSize = ui::kMinTouch;
 constexpr int kTargetColumns = 4;
+// "EARTH" in bold fills most of a 56-pixel button at this size.
+constexpr float kTargetFont = 13;
 
 void BuildTargets(Scene& scene, const GameDashboard& out, D& indicators) {
     SceneObject& grid = *out.targets.Get();
@@ -147,11 +149,15 @@ void BuildTargets(Scene& scene, const GameDashboard& out, D& indicators) {
         ++index;
         const TargetLook& look = LookOf(entry.number);
         Button& button = ui::TextButton(
-            scene, entry.name, &grid, look.label, TargetButtonColor(look.kind), Anchor::TopLeft,
-            {column * (kTargetSize + gap), row * (kTargetSize + gap)}, {kTargetSize, kTargetSize},
-            14);
-        button.SetBold(true);
+            scene, entry.name, &grid, "", TargetButtonColor(look.kind), Anchor::TopLeft,
+            {column * (kTargetSize + gap), row * (kTargetSize + gap)}, {kTargetSize, kTargetSize});
         ui::OnClick(button, script, entry.select);
+        // The label spans the whole button (a button's own text keeps 10 pixels off each side,
+        // too narrow for "EARTH").
+        TextLabel& label = ui::Label(scene, "Label", &button.Owner(), look.label, kTargetFont,
+                                     Color::White(), Anchor::Stretch, {}, {}, TextAlign::Center);
+        label.Stretch();
+        label.SetBold(true);
         // The ring that marks the selected target; the station is selected at every start.
         Image& ring = ui::Node(scene, "Highlight", &button.Owner()).Add<Image>(Color::Clear());
         ring.Stretch({-3, -3, -3, -3});

@@ -53,7 +53,7 @@ void BuildLargeRadar(Scene& scene, SceneObject& dashboard, StandardTaskScript& t
     Image& circle = ui::Node(scene, "LargeRadar", &card.Owner()).Add<Image>(Color::White());
     circle.SetArt(InstrumentArt::RadarScope());
     circle.SetKeepsAspect(true);
-    circle.Place(Anchor::Center, {0, 10}, {diameter, diameter});
+    circle.Place(Anchor::Center, {0, 12}, {diameter, diameter});
     SceneObject& radarObject = circle.Owner();
     // Laid out before the radar places them (see RadarScreen), so added first.
     radarObject.Add<RadarScreen>();

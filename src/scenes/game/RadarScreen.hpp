@@ -15,8 +15,8 @@ class StaticsnVariables;
 
 class RadarScreen : public Script {
   public:
-    // The circle's radius, 4.7 radar units, is 150 logical pixels.
-    static constexpr float kPixelsPerUnit = 150.0f / 4.7f;
+    // The circle's radius, 4.7 radar units, is 115 logical pixels.
+    static constexpr float kPixelsPerUnit = 115.0f / 4.7f;
 
     Ref<StaticsnVariables> staticsnvariables;  // found on creation
 
