@@ -160,6 +160,43 @@ inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
                                    {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
                                    {16.0f, 3.4f, 0.65f},  {-18.5f, 4.6f, 0.6f}};
 
+// ---- The flight world: targets, the repair zone, the fuel supply and what the drone can hit --
+namespace flight {
+// The build location: a drone started in space appears at kSpaceDroneSpawn, just inside it.
+inline constexpr Vec2 kBuildLocation{3000, 5000};
+// The space autopilot approaches "SpaceTarget" from 20 left of and 20 below it, rises to its
+// height and creeps right into the build location, so the target stands 15 short of it on the
+// same height: the creep is short and ends inside the build location.
+inline constexpr Vec2 kSpaceTarget{kBuildLocation.x - 15, kBuildLocation.y};
+// "EarthTarget": over recovery zone 1, on the apron left of the service tower, clear of the
+// track (which runs right of the pad): the autopilot hovers 1200 above it and lands.
+inline constexpr Vec2 kEarthTarget{-12, LaunchSiteArt::kDeckY};
+// "EarthTarget2": over recovery zone 2, the recovery ship out at sea right of x = 2127.
+inline constexpr Vec2 kEarthTarget2{2400, 0};
+// "MoonTarget": above the middle of the play area at the moon's surface.
+inline constexpr Vec2 kMoonTarget{1550, 10000};
+// The repair zone: on the creep into the build location, between the space target and the
+// build location, so a drone arriving with a delivery is repaired on the way in, as in a service
+// bay at the yard's approach; large enough to catch a drone a few units off the line.
+inline constexpr Vec2 kRepairZone{kBuildLocation.x - 8, kBuildLocation.y};
+inline constexpr Vec2 kRepairZoneSize{6, 6};
+// The station's fuel pod, where the refuelling effect shows: above the build location, where
+// the station's stores stand.
+inline constexpr Vec2 kFuelPod{kBuildLocation.x, kBuildLocation.y + 13};
+// The sea: a trigger strip along height 0 from the end of the coast (x = 35.6) to past the
+// signal's edge at 3300, one unit deep, its top at the water line.
+inline constexpr float kSeaFromX = 36;
+inline constexpr float kSeaToX = 3400;
+inline constexpr float kSeaDepth = 1;
+// The ground under the pad and the apron: solid, its top at the deck, from the left edge of
+// the coast to its end, so a drone can land on the pad and the apron.
+inline constexpr float kGroundFromX = -30;
+inline constexpr float kGroundToX = 35.6f;
+inline constexpr float kGroundDepth = 2;
+// The track's trigger lies along the rails, as high as they are drawn.
+inline constexpr float kTrackHeight = 0.3f;
+}  // namespace flight
+
 }  // namespace game
 
 }  // namespace oy::world

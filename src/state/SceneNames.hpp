@@ -70,6 +70,7 @@ inline constexpr std::string_view kPayloadDockBox = "PayloadDockBox";
 inline constexpr std::string_view kPayload = "Payload";
 inline constexpr std::string_view kTrack = "Track";
 inline constexpr std::string_view kSea = "Sea";
+inline constexpr std::string_view kDummyPayload = "DummyPayload";  // the payload mover's dummy
 inline constexpr std::string_view kSatDamage = "Sat_Damage";
 inline constexpr std::string_view kSatellite = "Satellite";
 inline constexpr std::string_view kTelescope = "Telescope";

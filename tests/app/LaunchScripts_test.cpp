@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +80,59 @@ TEST(LaunchScripts, TheAbortScriptSeparatesThreeTimes) {
         "CommandMod# Seperation complete, navigate to payload",
     };
     EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+}
+
+nlohmann::json ReadState(const test::TempFolder& folder) {
+    std::ifstream in(folder / "state.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// How far the dumped drone is from "SpaceTarget" at (2985, 5000).
+double DistanceToSpaceTarget(const nlohmann::json& state) {
+    const nlohmann::json& board = state["StaticsnVariables"];
+    return std::hypot(board["cmdmodx"].get<double>() - 2985, board["cmdmody"].get<double>() - 5000);
+}
+
+TEST(LaunchScripts, TheDroneScriptFliesTheFreedDroneTowardsTheSpaceTargetOnItsFuel) {
+    test::TempFolder flown;
+    const test::ProgramRun run = Play(flown, "drone.txt", 92);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
+    const nlohmann::json state = ReadState(flown);
+    ASSERT_TRUE(state.is_object());
+    // The same launch left to coast: the flown drone ends nearer the target.
+    test::TempFolder coasted;
+    ASSERT_EQ(Play(coasted, "launch.txt", 92).status, 0);
+    const nlohmann::json coast = ReadState(coasted);
+    ASSERT_TRUE(coast.is_object());
+    EXPECT_LT(DistanceToSpaceTarget(state), DistanceToSpaceTarget(coast) - 50);
+
+    // Thrusters: 10 ticks of the separation's drift push and 100 of the up thrusters, one unit a
+    // tick each. Main engine: one unit a tick from the first throttle step at 88 s to the end.
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_EQ(board["navigationalThrustersfuel"], 15000 - 10 - 100);
+    const int mainUsed = 10000 - board["multilandermainenginefuel"].get<int>();
+    EXPECT_GE(mainUsed, 195);
+    EXPECT_LE(mainUsed, 205);
+    EXPECT_EQ(coast["StaticsnVariables"]["navigationalThrustersfuel"], 15000 - 10);
+}
+
+TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "crash.txt", 60);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> story{
+        "CommandMod# Seperation complete, navigate to payload",
+        "CommandMod# DAMAGE!! power reduced to 70%",
+        "MissionControl# Loss of Signal, resetting terminal",
+    };
+    EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+    // The sea writes no "Damage detected" line; the lost drone is charged and the scene reloaded.
+    EXPECT_EQ(run.out.find("Damage detected"), std::string::npos) << run.out;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["sceneLoads"], 2);
+    EXPECT_EQ(state["StaticsnVariables"]["lives"], 1);
 }
 
 }  // namespace

@@ -11,41 +11,14 @@
 #include "state/AlertBanner.hpp"
 #include "state/GameScript.hpp"
 #include "state/SystemLog.hpp"
+#include "support/RecordingLog.hpp"
 
 namespace oy {
 namespace {
 
-using Said = std::vector<std::string>;
-
-// A log and a banner that write down what reaches them.
-class RecordingLog : public SystemLog {
-  public:
-    void LanderUpdate(std::string_view m) override { Add("Lander", m); }
-    void CommandModUpdate(std::string_view m) override { Add("CommandMod", m); }
-    void RocketUpdate(std::string_view m) override { Add("Rocket", m); }
-    void StationDroneUpdate(std::string_view m) override { Add("StationDrone", m); }
-    void RecoveryUpdate(std::string_view m) override { Add("Recovery", m); }
-    void LaunchPadUpdate(std::string_view m) override { Add("LaunchPad", m); }
-    void MissionControlUpdate(std::string_view m) override { Add("MissionControl", m); }
-    Said said;
-
-  private:
-    void Add(const char* channel, std::string_view message) {
-        said.push_back(std::string(channel) + ": " + std::string(message));
-    }
-};
-
-class RecordingBanner : public AlertBanner {
-  public:
-    void Nominal() override { shown.push_back("Nominal"); }
-    void ProximityAlert() override { shown.push_back("Proximity"); }
-    void AbortAlert() override { shown.push_back("Abort"); }
-    void SignalAlert() override { shown.push_back("Signal"); }
-    void RefuelAlert() override { shown.push_back("Refuel"); }
-    void StressAlert() override { shown.push_back("Stress"); }
-    void DamageAlert() override { shown.push_back("Damage"); }
-    Said shown;
-};
+using test::RecordingBanner;
+using test::RecordingLog;
+using test::Said;
 
 // A writer without a creation step of its own, and one whose creation step skips the base's.
 class Crew : public GameScript {
@@ -85,7 +58,7 @@ TEST_F(GameScriptTest, TheLogAndTheBannerAreFoundOnCreationThroughTheirInterface
     EXPECT_EQ(crew.syslog.Get(), log);
     EXPECT_EQ(crew.dashboardalerts.Get(), banner);
     crew.Report();
-    EXPECT_EQ(log->said, Said{"Rocket: Main engine start"});
+    EXPECT_EQ(log->said, Said{"Rocket# Main engine start"});
     EXPECT_EQ(banner->shown, Said{"Abort"});
     EXPECT_TRUE(DebugLog::Lines().empty());
 }
@@ -94,7 +67,7 @@ TEST_F(GameScriptTest, AWriterThatSkippedTheBaseCreationStepFindsThemAtFirstUse)
     Forgetful& crew = Build<Forgetful>(true);
     EXPECT_FALSE(crew.syslog);
     crew.Report();
-    EXPECT_EQ(log->said, Said{"Rocket: Main engine start"});
+    EXPECT_EQ(log->said, Said{"Rocket# Main engine start"});
     EXPECT_EQ(banner->shown, Said{"Abort"});
 }
 

@@ -41,7 +41,11 @@ inline constexpr int kAirStreaks = 18;
 inline constexpr int kCarriedMount = 17;
 inline constexpr int kChassis = 18;
 inline constexpr int kWheels = 19;
-// The freed drone, in front of everything of the launch.
+// The freed drone, in front of everything of the launch: its flames, legs, parachute and
+// carried payload just behind its hull, its damage marks on it.
 inline constexpr int kDrone = 20;
+inline constexpr int kDroneBehind = kDrone - 1;
+inline constexpr int kDroneFlames = kDrone - 1;
+inline constexpr int kDroneMarks = kDrone + 1;
 
 }  // namespace oy::draw::game

@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "drone/StandardCommandModMover.hpp"
-#include "launch/StandardCommandMod.hpp"
 #include "launch/StandardRocketMovement.hpp"
 #include "launch/StandardSeperationScript.hpp"
 #include "platform/PhysicsBody.hpp"
@@ -15,7 +13,6 @@
 #include "platform/render/ParticlePresets.hpp"
 #include "platform/render/Sprite.hpp"
 #include "scenes/WorldKit.hpp"
-#include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/art/rocket/RocketPicture.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
@@ -133,27 +130,10 @@ void BuildRocket(SceneObject& root) {
     separation.flecks = &flecks;
 }
 
-void BuildDrone(SceneObject& root) {
-    Scene& scene = root.GetScene();
-    PhysicsBody& body = root.Add<PhysicsBody>();
-    body.SetMass(1);
-    body.SetGravityScale(0);
-    body.SetAngularDrag(100);
-    SceneObject& picture = scene.CreateObject("DronePicture", &root);
-    picture.transform.SetLocalScale({RocketArt::kDroneScale, RocketArt::kDroneScale, 1});
-    picture.Add<Sprite>(DroneArt::Drone(), order::kDrone);
-    root.Add<StandardCommandMod>();
-    root.Add<StandardCommandModMover>();
-}
-
 }  // namespace
 
 Template RocketTemplate() {
     return {std::string(name::kRocket), BuildRocket};
-}
-
-Template DroneTemplate() {
-    return {std::string(name::kCommandMod), BuildDrone};
 }
 
 }  // namespace oy

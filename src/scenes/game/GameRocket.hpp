@@ -1,9 +1,9 @@
 #pragma once
-// The rocket and the drone of the game scene: the flying rocket's template ("Rocket", with the
+// The rocket of the game scene: the flying rocket's template ("Rocket", with the
 // picture root "RedesignedRocket" that other scripts look up, holding the rocket's picture in
 // its parts (RocketPicture, the same the transporter carries before the flying rocket exists),
-// its body, flight and separation scripts, flames, embers, smoke, air streaks and sounds) and
-// the drone's template ("CommandMod", which the peak eject creates).
+// its body, flight and separation scripts, flames, embers, smoke, air streaks and sounds). The
+// drone it carries is GameDrone's.
 //
 // The rocket's numbers, chosen so that a player who keeps the launch stress bar up reaches the
 // height where the peak can be ejected (camera above 1000 with stage 2 burnt out) and clears
@@ -35,8 +35,5 @@ inline constexpr float kAngularDrag = 5.0f;
 
 // The flying rocket, as the launch panel creates it on the pad.
 Template RocketTemplate();
-
-// The drone, as the peak eject creates it.
-Template DroneTemplate();
 
 }  // namespace oy

@@ -6,6 +6,8 @@
 #include "platform/audio/AudioSource.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
+#include "scenes/game/GameDrone.hpp"
+#include "scenes/game/GameFlightWorld.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -106,6 +108,7 @@ void BuildGameScene(Scene& scene) {
     const GameCamera camera = BuildGameCamera(scene);
     BuildGameScenery(scene, camera);
     const LaunchSite site = BuildLaunchSite(scene);
+    BuildFlightWorld(scene);
 
     // Game state and flow.
     StaticsnVariables& board = scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();

@@ -1,0 +1,190 @@
+#include "scenes/game/GameDrone.hpp"
+
+#include <string>
+
+#include "drone/StandardCommandModCollision.hpp"
+#include "drone/StandardCommandModMover.hpp"
+#include "drone/StandardCommandModTriggeredInputs.hpp"
+#include "launch/StandardCommandMod.hpp"
+#include "platform/PhysicsBody.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Shape.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/render/ParticleEffect.hpp"
+#include "platform/render/ParticlePresets.hpp"
+#include "platform/render/Sprite.hpp"
+#include "scenes/WorldKit.hpp"
+#include "scenes/art/drone/DroneArt.hpp"
+#include "scenes/art/rocket/RocketArt.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
+#include "state/SceneNames.hpp"
+
+namespace oy {
+namespace {
+
+namespace order = draw::game;
+using Carried = DroneArt::Carried;
+using world::SpriteObject;
+
+// The picture's scale: the same as on the rocket, so the freed drone looks the same.
+constexpr float kScale = RocketArt::kDroneScale;
+
+// The hull and pods with the legs, in the drone's own units (the picture is kScale of the art).
+constexpr Vec2 kColliderSize{2.4f * kScale, 1.4f * kScale};
+constexpr Vec2 kColliderOffset{0, -0.15f * kScale};
+// The docking box under the main engine, where a docked payload hangs.
+constexpr Vec2 kDockBoxSize{0.5f, 0.25f};
+constexpr Vec2 kDockBoxAt{0, DroneArt::kMainNozzleY* kScale - 0.15f};
+
+constexpr Vec2 Scaled(Vec2 art) {
+    return {art.x * kScale, art.y * kScale};
+}
+
+// A thruster: its flame and its looping sound at the nozzle, both off until it fires.
+struct Thruster {
+    ParticleEffect* flame = nullptr;
+    AudioSource* sound = nullptr;
+};
+
+Thruster MakeThruster(Scene& scene, SceneObject& root, const char* name, Vec2 nozzle,
+                      float direction, bool main) {
+    ParticleSettings settings =
+        main ? ParticlePresets::Flame(0.45f) : ParticlePresets::Thruster(0.8f);
+    settings.direction = direction;
+    settings.sortingOrder = order::kDroneFlames;
+    ParticleEffect& flame = world::EffectObject(scene, name, root, Scaled(nozzle), settings);
+    AudioSource& sound = flame.Owner().Add<AudioSource>(main ? "EngineRumble" : "ThrusterHiss",
+                                                        main ? 0.5f : 0.35f, true);
+    sound.SetEnabled(false);
+    sound.SetPlayOnEnable(true);
+    return {&flame, &sound};
+}
+
+void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggeredInputs& inputs) {
+    using A = DroneArt;
+    struct Nozzle {
+        const char* name;
+        Vec2 at;
+        float direction;  // the flame's, in the drone's own space
+        Ref<ParticleEffect> StandardCommandModTriggeredInputs::*flame;
+        Ref<AudioSource> StandardCommandModTriggeredInputs::*sound;
+    };
+    using T = StandardCommandModTriggeredInputs;
+    const Nozzle nozzles[] = {
+        {"Top1Thruster", {-A::kNozzleX, A::kTopNozzleY}, 90, &T::top1particlesystem, &T::top1audio},
+        {"Top2Thruster", {A::kNozzleX, A::kTopNozzleY}, 90, &T::top2particlesystem, &T::top2audio},
+        {"Bottom1Thruster",
+         {-A::kNozzleX, A::kNozzleY},
+         270,
+         &T::bottom1particlesystem,
+         &T::bottom1audio},
+        {"Bottom2Thruster",
+         {A::kNozzleX, A::kNozzleY},
+         270,
+         &T::bottom2particlesystem,
+         &T::bottom2audio},
+        {"LeftThruster",
+         {-A::kSideNozzle.x, A::kSideNozzle.y},
+         180,
+         &T::leftparticlesystem,
+         &T::leftaudio},
+        {"RightThruster", A::kSideNozzle, 0, &T::rightparticlesystem, &T::rightaudio},
+        {"TopLeftThruster",
+         {-A::kCornerNozzle.x, A::kCornerNozzle.y},
+         180,
+         &T::topleftparticlesystem,
+         &T::topleftaudio},
+        {"TopRightThruster", A::kCornerNozzle, 0, &T::toprightparticlesystem, &T::toprightaudio},
+    };
+    for (const Nozzle& nozzle : nozzles) {
+        const Thruster made =
+            MakeThruster(scene, root, nozzle.name, nozzle.at, nozzle.direction, false);
+        inputs.*nozzle.flame = made.flame;
+        inputs.*nozzle.sound = made.sound;
+    }
+    const Thruster main = MakeThruster(scene, root, "MainEngine", {0, A::kMainNozzleY}, 270, true);
+    inputs.mainparticlesystem = main.flame;
+    inputs.mainaudio = main.sound;
+}
+
+void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandModMover& mover) {
+    struct Picture {
+        const char* name;
+        Carried kind;
+        ObjectHandle StandardCommandModMover::*field;
+    };
+    using M = StandardCommandModMover;
+    const Picture pictures[] = {
+        {"DockedPayload", Carried::Payload, &M::dockedpayload},
+        {"SatellitePayload", Carried::Satellite1, &M::satellitepayload},
+        {"SatellitePayload2", Carried::Satellite2, &M::satellitepayload2},
+        {"SatellitePayload3", Carried::Satellite3, &M::satellitepayload3},
+        {"Telescope", Carried::Telescope, &M::telescope},
+        {"Airlock1", Carried::Airlock, &M::airlock1},
+        {"Airlock2", Carried::Airlock, &M::airlock2},
+        {"Hab1", Carried::Hab, &M::hab1},
+        {"Hab2", Carried::Hab, &M::hab2},
+        {"Lab2", Carried::Lab, &M::lab2},
+        {"Lab3", Carried::Lab, &M::lab3},
+        {"Lab4", Carried::Lab, &M::lab4},
+        {"Lab5", Carried::Lab, &M::lab5},
+        {"CmdPod", Carried::CommandPod, &M::cmdpod},
+        {"StorePod", Carried::StorePod, &M::storepod},
+        {"CommPod", Carried::CommPod, &M::commpod},
+    };
+    for (const Picture& p : pictures) {
+        SceneObject& object = SpriteObject(scene, p.name, &picture, {0, DroneArt::kPayloadY},
+                                           DroneArt::CarriedPicture(p.kind), order::kDroneFlames);
+        object.SetActive(false);
+        mover.*p.field = object.Handle();
+    }
+}
+
+void BuildDrone(SceneObject& root) {
+    Scene& scene = root.GetScene();
+    root.SetTag(tag::kPlayer);
+    PhysicsBody& body = root.Add<PhysicsBody>();
+    body.SetMass(drone::kMass);
+    body.SetGravityScale(0);
+    body.SetAngularDrag(drone::kAngularDrag);
+    root.Add<SolidShape>(ShapeKind::Box, kColliderSize, kColliderOffset);
+
+    SceneObject& picture = SpriteObject(scene, "DronePicture", &root, {0, 0}, DroneArt::Drone(),
+                                        order::kDrone, kScale);
+    SpriteObject(scene, "LandingLegs", &picture, {0, 0}, DroneArt::LandingLegs(),
+                 order::kDroneBehind);
+    SpriteObject(scene, "Parachute", &picture, {0, 0}, DroneArt::Parachute(), order::kDroneBehind)
+        .SetActive(false);
+
+    // The name the space autopilot finds, at the drone's origin, with its half-turned child.
+    SceneObject& named = scene.CreateObject(name::kCommandMod, &root);
+    SceneObject& inverse = scene.CreateObject("Inverse", &named);
+    inverse.transform.SetLocalEulerAngles({0, 0, 180});
+
+    SceneObject& dock = scene.CreateObject("DockingBox", &root);
+    dock.SetTag(tag::kPlayerDockingBox);
+    dock.transform.SetLocalPosition({kDockBoxAt.x, kDockBoxAt.y, 0});
+    dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
+
+    root.Add<StandardCommandMod>();
+    StandardCommandModMover& mover = root.Add<StandardCommandModMover>();
+    BuildCarriedPictures(scene, picture, mover);
+    BuildThrusters(scene, root, root.Add<StandardCommandModTriggeredInputs>());
+
+    StandardCommandModCollision& collision = root.Add<StandardCommandModCollision>();
+    collision.boink = &root.Add<AudioSource>("Boink", StandardCommandModCollision::kBoinkVolume);
+    for (int i = 0; i < DroneArt::kDamageMarks; ++i) {
+        SceneObject& mark = SpriteObject(scene, "Damage" + std::to_string(i + 1), &picture, {0, 0},
+                                         DroneArt::DamageMark(i), order::kDroneMarks);
+        mark.SetActive(false);
+        collision.damage[static_cast<std::size_t>(i)] = mark.Handle();
+    }
+}
+
+}  // namespace
+
+Template DroneTemplate() {
+    return {std::string(name::kCommandMod), BuildDrone};
+}
+
+}  // namespace oy

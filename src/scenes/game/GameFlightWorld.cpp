@@ -1,0 +1,114 @@
+#include "scenes/game/GameFlightWorld.hpp"
+
+#include <string>
+
+#include "drone/StandardDamagetoZero.hpp"
+#include "drone/StandardFuelSupply.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Shape.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/render/ParticleEffect.hpp"
+#include "platform/render/ParticlePresets.hpp"
+#include "scenes/WorldKit.hpp"
+#include "scenes/WorldLayout.hpp"
+#include "scenes/art/drone/DroneArt.hpp"
+#include "scenes/art/launchsite/LaunchSiteArt.hpp"
+#include "scenes/game/GameDrawOrder.hpp"
+#include "state/SceneNames.hpp"
+#include "station/StandardSpaceStationBuilder.hpp"
+
+namespace oy {
+namespace {
+
+namespace flight = world::game::flight;
+using Carried = DroneArt::Carried;
+
+SceneObject& Marker(Scene& scene, std::string_view name, Vec2 at) {
+    SceneObject& object = scene.CreateObject(name);
+    object.transform.SetPosition({at.x, at.y, 0});
+    return object;
+}
+
+// A still box shape of `size` centred on `centre`, solid or a trigger.
+SceneObject& Strip(Scene& scene, std::string_view name, std::string_view tagName, Vec2 centre,
+                   Vec2 size, bool trigger) {
+    SceneObject& object = Marker(scene, name, centre);
+    object.SetTag(tagName);
+    if (trigger) {
+        object.Add<TriggerShape>(ShapeKind::Box, size);
+    } else {
+        object.Add<SolidShape>(ShapeKind::Box, size);
+    }
+    return object;
+}
+
+StandardDamagetoZero& BuildRepairZone(Scene& scene) {
+    SceneObject& zone = Marker(scene, "RepairZone", flight::kRepairZone);
+    zone.Add<TriggerShape>(ShapeKind::Box, flight::kRepairZoneSize);
+    StandardDamagetoZero& repair = zone.Add<StandardDamagetoZero>();
+    // The sixteen payload pictures, in the script's order, hidden until a drop-off shows one.
+    const Carried kinds[16] = {
+        Carried::Satellite1, Carried::Satellite2, Carried::Satellite3, Carried::Payload,
+        Carried::Telescope,  Carried::Airlock,    Carried::Airlock,    Carried::Hab,
+        Carried::Hab,        Carried::Lab,        Carried::Lab,        Carried::Lab,
+        Carried::Lab,        Carried::CommandPod, Carried::StorePod,   Carried::CommPod};
+    for (std::size_t i = 0; i < repair.pictures.size(); ++i) {
+        SceneObject& picture =
+            world::SpriteObject(scene, "ZonePayload" + std::to_string(i + 1), &zone, {0, 0},
+                                DroneArt::CarriedPicture(kinds[i]), draw::game::kDroneBehind);
+        picture.SetActive(false);
+        repair.pictures[i] = picture.Handle();
+    }
+    return repair;
+}
+
+StandardFuelSupply& BuildFuelSupply(Scene& scene) {
+    SceneObject& supply = Marker(scene, "FuelSupply", flight::kFuelPod);
+    StandardFuelSupply& script = supply.Add<StandardFuelSupply>();
+    SceneObject& effect = scene.CreateObject("FuelUp", &supply);
+    ParticleSettings vapour = ParticlePresets::Puff(0.6f);
+    vapour.looping = true;
+    vapour.playOnActivate = true;
+    vapour.direction = 270;
+    effect.Add<ParticleEffect>(vapour);
+    AudioSource& sound = effect.Add<AudioSource>("ThrusterHiss", 0.01f, true);
+    sound.SetPlayOnEnable(true);
+    effect.SetActive(false);
+    script.fuelup = effect.Handle();
+    return script;
+}
+
+}  // namespace
+
+FlightWorld BuildFlightWorld(Scene& scene) {
+    FlightWorld out;
+    out.spaceTarget = Marker(scene, name::kSpaceTarget, flight::kSpaceTarget).Handle();
+    out.earthTarget = Marker(scene, name::kEarthTarget, flight::kEarthTarget).Handle();
+    out.earthTarget2 = Marker(scene, name::kEarthTarget2, flight::kEarthTarget2).Handle();
+    out.moonTarget = Marker(scene, name::kMoonTarget, flight::kMoonTarget).Handle();
+    out.repairZone = &BuildRepairZone(scene);
+    out.fuelSupply = &BuildFuelSupply(scene);
+    scene.CreateObject("SpaceStationBuilder").Add<StandardSpaceStationBuilder>();
+
+    const float seaLength = flight::kSeaToX - flight::kSeaFromX;
+    out.sea = Strip(scene, "SeaSurface", tag::kSea,
+                    {flight::kSeaFromX + seaLength * 0.5f, -flight::kSeaDepth * 0.5f},
+                    {seaLength, flight::kSeaDepth}, true)
+                  .Handle();
+    const float groundLength = flight::kGroundToX - flight::kGroundFromX;
+    out.ground = Strip(scene, "Ground", "",
+                       {flight::kGroundFromX + groundLength * 0.5f,
+                        LaunchSiteArt::kDeckY - flight::kGroundDepth * 0.5f},
+                       {groundLength, flight::kGroundDepth}, false)
+                     .Handle();
+    // The rails: a trigger along the scene's track, drawn from its left end.
+    if (SceneObject* track = scene.FindByName("Track")) {
+        track->SetTag(tag::kTrack);
+        track->Add<TriggerShape>(
+            ShapeKind::Box, Vec2{LaunchSiteArt::kTrackLength, flight::kTrackHeight},
+            Vec2{LaunchSiteArt::kTrackLength * 0.5f, flight::kTrackHeight * 0.5f});
+    }
+    return out;
+}
+
+}  // namespace oy
