@@ -28,7 +28,8 @@ void ArtificialHorizon::OnFrame() {
     SceneObject* ball = Need(horizonball, "horizonball");
     if (!board || !ball) return;
     for (const Attitude& attitude : kAttitudes) {
-        if (board->camerafocus == attitude.focus) ball->transform.SetEulerAngles(*attitude.rotation);
+        if (board->camerafocus == attitude.focus)
+            ball->transform.SetEulerAngles(*attitude.rotation);
     }
 }
 

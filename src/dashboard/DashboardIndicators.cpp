@@ -37,8 +37,7 @@ constexpr Gauge kGauges[] = {
     {&D::fuelstage2slider, "fuelstage2slider", tank::kRocketStage, &S::rocketstage2fuel},
     {&D::mainenginestage3slider, "mainenginestage3slider", tank::kMainEngine,
      &S::multilandermainenginefuel},
-    {&D::navigationalslider, "navigationalslider", tank::kThrusters,
-     &S::navigationalThrustersfuel},
+    {&D::navigationalslider, "navigationalslider", tank::kThrusters, &S::navigationalThrustersfuel},
 };
 
 // The sixteen targets: number, highlight and the line the selection writes. Their positions:
@@ -198,8 +197,8 @@ void DashboardIndicators::ReadVehicle(const StaticsnVariables* board) {
     }
 }
 
-void DashboardIndicators::ShowSigned(const Ref<TextLabel>& text, std::string_view what,
-                                     float value, int focus, bool rounded) {
+void DashboardIndicators::ShowSigned(const Ref<TextLabel>& text, std::string_view what, float value,
+                                     int focus, bool rounded) {
     TextLabel* label = Need(text, what);
     if (!label) return;
     label->SetColor(SignColour(value, focus));

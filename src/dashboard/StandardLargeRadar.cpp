@@ -26,7 +26,8 @@ Vec2 StandardLargeRadar::PlaceOf(int number) const {
     const Vec2 target = radar.TargetPosition(number);
     const Vec3 own = OwnTransform().Position();
     const float tx = target.x - own.x, ty = target.y - own.y;
-    const float reach = offset.diffscalex * offset.diffscalex + offset.diffscaley * offset.diffscaley;
+    const float reach =
+        offset.diffscalex * offset.diffscalex + offset.diffscaley * offset.diffscaley;
     if (reach <= max * max) return {tx / scale, ty / scale};
     // Beyond the range: on the rim (x^2 + y^2 = maxpower), in the target's quadrant. Beyond the
     // range the two distances cannot both be 0.
@@ -54,8 +55,7 @@ void StandardLargeRadar::OnFrame() {
             indicator->SetActive(inOrbit);
             if (!inOrbit) continue;
         }
-        indicator->transform.SetLocalPosition(
-            {positions[i].x * turn, positions[i].y * turn, 0});
+        indicator->transform.SetLocalPosition({positions[i].x * turn, positions[i].y * turn, 0});
     }
 }
 

@@ -27,9 +27,9 @@ class StandardLargeRadar : public Script {
     // Scene-supplied, by target number - 1: earthindicator, moonindicator, spaceindicator,
     // satelliteindicator1 ... 10, telescope1, telescope2, ministation.
     std::array<ObjectHandle, target::kCount> indicators{};
-    ObjectHandle rotatingouter;  // scene-supplied: its own sweep
-    float max = 4.7f;            // radius, radar units
-    float scale = 1500;          // world units per radar unit
+    ObjectHandle rotatingouter;   // scene-supplied: its own sweep
+    float max = 4.7f;             // radius, radar units
+    float scale = 1500;           // world units per radar unit
     float maxpower = 22.089998f;  // the radius squared
     // The indicators' places, radar units, by target number - 1.
     std::array<Vec2, target::kCount> positions{};

@@ -53,7 +53,9 @@ class StandardRadarScript : public Script {
     void StartDelay();
 
     // The measurement of target `number` (1 to 16).
-    const Offset& OffsetOf(int number) const { return offsets[static_cast<std::size_t>(number - 1)]; }
+    const Offset& OffsetOf(int number) const {
+        return offsets[static_cast<std::size_t>(number - 1)];
+    }
     // The position the radar uses for target `number` (1 to 16), in world units.
     Vec2 TargetPosition(int number) const;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dashboard/DashboardIndicators.hpp"
-#include "dashboard/support/RecordingLog.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/SceneDirector.hpp"
@@ -14,6 +13,7 @@
 #include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/TargetNumbers.hpp"
+#include "support/RecordingLog.hpp"
 
 namespace oy {
 namespace {
@@ -106,7 +106,7 @@ class ReadoutsTest : public test::StateTest {
 
     void Build(Scene& scene, bool moonVehicle) {
         scene.CreateObject("StaticsnVariables").Add<S>();
-        scene.CreateObject("Log").Add<test::MissionControlLog>();
+        scene.CreateObject("Log").Add<test::RecordingLog>();
         D& d = scene.CreateObject("Indicators").Add<D>();
         const auto text = [&scene](const char* name) {
             return Ref<TextLabel>(&scene.CreateObject(name).Add<TextLabel>());
@@ -150,26 +150,26 @@ class ReadoutsTest : public test::StateTest {
 
     void Load(const char* sceneName = "Readouts") {
         ASSERT_TRUE(director.LoadNow(sceneName));
-        scene = director.Active();
-        d = scene->FindScript<D>();
-        board = scene->FindScript<S>();
-        log = scene->FindScript<test::MissionControlLog>();
+        loaded = director.Active();
+        ind = loaded->FindScript<D>();
+        board = loaded->FindScript<S>();
+        log = loaded->FindScript<test::RecordingLog>();
         board->camerafocus = focus::kDrone;
     }
     // One frame tick with the drone at `at`.
     void FlyDroneTo(Vec2 at) {
         S::cmdmodx = at.x;
         S::cmdmody = at.y;
-        scene->FrameTick();
+        loaded->FrameTick();
     }
     std::string Shown(const Ref<TextLabel>& label) const { return label->Text(); }
     Color ColourOf(const Ref<TextLabel>& label) const { return label->GetColor(); }
 
     SceneDirector director;
-    Scene* scene = nullptr;
-    D* d = nullptr;
+    Scene* loaded = nullptr;
+    D* ind = nullptr;
     S* board = nullptr;
-    test::MissionControlLog* log = nullptr;
+    test::RecordingLog* log = nullptr;
 };
 
 TEST_F(ReadoutsTest, StartSelectsTheStationAndMeasuresToSpaceTarget) {
@@ -177,9 +177,9 @@ TEST_F(ReadoutsTest, StartSelectsTheStationAndMeasuresToSpaceTarget) {
     Load();
     EXPECT_EQ(S::dashindicatortarget, target::kStation);
     FlyDroneTo({2000.4f, 4000});
-    EXPECT_EQ(Shown(d->horizontaltotargettext), "1000");
-    EXPECT_EQ(Shown(d->verticaltotargettext), "1000");
-    EXPECT_EQ(ColourOf(d->horizontaltotargettext), D::kGreen);
+    EXPECT_EQ(Shown(ind->horizontaltotargettext), "1000");
+    EXPECT_EQ(Shown(ind->verticaltotargettext), "1000");
+    EXPECT_EQ(ColourOf(ind->horizontaltotargettext), D::kGreen);
 }
 
 // Signs and colours: red for negative, green for 0 and positive; seen from the lander the
@@ -203,11 +203,11 @@ TEST_F(ReadoutsTest, SpeedsAreCutAndColouredBySignAndFocus) {
         board->camerafocus = c.focus;
         S::cmdmodxvelocity = S::landerxvelocity = S::rocketxvelocity = c.vx;
         S::cmdmodyvelocity = S::landeryvelocity = S::rocketyvelocity = c.vx;
-        scene->FrameTick();
-        EXPECT_EQ(Shown(d->horizontalspeedtext), c.shown);
-        EXPECT_EQ(ColourOf(d->horizontalspeedtext), c.colour);
-        EXPECT_EQ(Shown(d->verticalspeedtext), c.shown);
-        EXPECT_EQ(ColourOf(d->verticalspeedtext), c.colour);
+        loaded->FrameTick();
+        EXPECT_EQ(Shown(ind->horizontalspeedtext), c.shown);
+        EXPECT_EQ(ColourOf(ind->horizontalspeedtext), c.colour);
+        EXPECT_EQ(Shown(ind->verticalspeedtext), c.shown);
+        EXPECT_EQ(ColourOf(ind->verticalspeedtext), c.colour);
     }
 }
 
@@ -228,10 +228,10 @@ TEST_F(ReadoutsTest, DistancesRoundAndTheirSignColoursToo) {
         SCOPED_TRACE(c.x);
         StandardSatelliteControl::sat2x = c.x;
         StandardSatelliteControl::sat2y = c.y;
-        scene->FrameTick();
-        EXPECT_EQ(Shown(d->horizontaltotargettext), c.shownX);
-        EXPECT_EQ(Shown(d->verticaltotargettext), c.shownY);
-        EXPECT_EQ(ColourOf(d->horizontaltotargettext), c.colourX);
+        loaded->FrameTick();
+        EXPECT_EQ(Shown(ind->horizontaltotargettext), c.shownX);
+        EXPECT_EQ(Shown(ind->verticaltotargettext), c.shownY);
+        EXPECT_EQ(ColourOf(ind->horizontaltotargettext), c.colourX);
     }
 }
 
@@ -244,12 +244,12 @@ TEST_F(ReadoutsTest, LaunchPadFocusShowsZeroSpeedAndKeepsTheLastPosition) {
     board->camerafocus = focus::kLaunchPad;
     S::cmdmodx = 0;
     S::cmdmody = 0;
-    scene->FrameTick();
-    EXPECT_EQ(Shown(d->horizontalspeedtext), "0");
-    EXPECT_EQ(ColourOf(d->horizontalspeedtext), D::kGreen);
-    EXPECT_EQ(ColourOf(d->verticalspeedtext), D::kGreen);
-    EXPECT_EQ(Shown(d->horizontaltotargettext), "10");
-    EXPECT_EQ(Shown(d->verticaltotargettext), "10");
+    loaded->FrameTick();
+    EXPECT_EQ(Shown(ind->horizontalspeedtext), "0");
+    EXPECT_EQ(ColourOf(ind->horizontalspeedtext), D::kGreen);
+    EXPECT_EQ(ColourOf(ind->verticalspeedtext), D::kGreen);
+    EXPECT_EQ(Shown(ind->horizontaltotargettext), "10");
+    EXPECT_EQ(Shown(ind->verticaltotargettext), "10");
 }
 
 TEST_F(ReadoutsTest, MissionClockCountsDaysHoursMinutesSecondsFromTheSceneLoad) {
@@ -263,11 +263,11 @@ TEST_F(ReadoutsTest, MissionClockCountsDaysHoursMinutesSecondsFromTheSceneLoad) 
     long frames = 0;
     for (const auto& c : cases) {
         while (frames < c.frames) {
-            scene->BeginFrame();
+            loaded->BeginFrame();
             ++frames;
         }
-        scene->FrameTick();
-        EXPECT_EQ(Shown(d->missionclocktext), c.shown);
+        loaded->FrameTick();
+        EXPECT_EQ(Shown(ind->missionclocktext), c.shown);
     }
 }
 
@@ -278,20 +278,20 @@ TEST_F(ReadoutsTest, RendezvousFollowsTheRocketUntilX3200) {
     S::rocketx = 3199;
     S::rockety = 2000;
     FlyDroneTo({3100, 1900});
-    EXPECT_EQ(Shown(d->horizontaltotargettext), "99");
-    EXPECT_EQ(Shown(d->verticaltotargettext), "100");
+    EXPECT_EQ(Shown(ind->horizontaltotargettext), "99");
+    EXPECT_EQ(Shown(ind->verticaltotargettext), "100");
     S::rocketx = 3200;
-    scene->FrameTick();
-    EXPECT_FLOAT_EQ(d->targetx, 3000);
-    EXPECT_FLOAT_EQ(d->targety, 5000);
+    loaded->FrameTick();
+    EXPECT_FLOAT_EQ(ind->targetx, 3000);
+    EXPECT_FLOAT_EQ(ind->targety, 5000);
 }
 
 TEST_F(ReadoutsTest, FinishedBuildTargetsTheMoonVehiclesDockingBox) {
     Load();
     S::buildstation = 13;  // after the blackboard loaded the stored stage
     FlyDroneTo({3020, 4990});
-    EXPECT_FLOAT_EQ(d->targetx, 3020);
-    EXPECT_FLOAT_EQ(d->targety, 4995);
+    EXPECT_FLOAT_EQ(ind->targetx, 3020);
+    EXPECT_FLOAT_EQ(ind->targety, 4995);
 }
 
 TEST_F(ReadoutsTest, FinishedBuildWithoutMoonVehicleKeepsTheLastTarget) {
@@ -299,8 +299,8 @@ TEST_F(ReadoutsTest, FinishedBuildWithoutMoonVehicleKeepsTheLastTarget) {
     FlyDroneTo({0, 0});  // measured to "SpaceTarget"
     S::buildstation = 13;
     FlyDroneTo({1000, 1000});
-    EXPECT_FLOAT_EQ(d->targetx, 3000);
-    EXPECT_EQ(Shown(d->horizontaltotargettext), "2000");
+    EXPECT_FLOAT_EQ(ind->targetx, 3000);
+    EXPECT_EQ(Shown(ind->horizontaltotargettext), "2000");
 }
 
 TEST_F(ReadoutsTest, ANumberOutsideTheTableKeepsTheLastTarget) {
@@ -309,9 +309,9 @@ TEST_F(ReadoutsTest, ANumberOutsideTheTableKeepsTheLastTarget) {
     FlyDroneTo({0, 0});
     for (int number : {0, 17, -3}) {
         S::dashindicatortarget = number;
-        scene->FrameTick();
-        EXPECT_FLOAT_EQ(d->targetx, 1500);
-        EXPECT_FLOAT_EQ(d->targety, 10000);
+        loaded->FrameTick();
+        EXPECT_FLOAT_EQ(ind->targetx, 1500);
+        EXPECT_FLOAT_EQ(ind->targety, 10000);
     }
 }
 
@@ -319,10 +319,10 @@ TEST_F(ReadoutsTest, AfterAnAbortEarthIsTheSecondEarthTarget) {
     Load();
     S::dashindicatortarget = target::kEarth;
     FlyDroneTo({0, 0});
-    EXPECT_FLOAT_EQ(d->targetx, 100);
-    d->aborttext = true;
-    scene->FrameTick();
-    EXPECT_FLOAT_EQ(d->targetx, 2500);
+    EXPECT_FLOAT_EQ(ind->targetx, 100);
+    ind->aborttext = true;
+    loaded->FrameTick();
+    EXPECT_FLOAT_EQ(ind->targetx, 2500);
 }
 
 // Each select operation: its number, its highlight alone, its line.
@@ -351,54 +351,54 @@ TEST_F(ReadoutsTest, EachSelectionShowsOneHighlightAndReportsItsLine) {
                                     &D::ministationhighlight, &D::highlight4};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        (d->*c.select)();
+        (ind->*c.select)();
         EXPECT_EQ(S::dashindicatortarget, c.number);
         for (ObjectHandle D::*field : all) {
-            EXPECT_EQ((d->*field)->IsActive(), field == c.highlight);
+            EXPECT_EQ((ind->*field)->IsActive(), field == c.highlight);
         }
         ASSERT_FALSE(log->said.empty());
-        EXPECT_EQ(log->said.back(), c.line);
+        EXPECT_EQ(log->said.back(), std::string("MissionControl# ") + c.line);
     }
 }
 
 TEST_F(ReadoutsTest, ThrusterPanelTogglesAndIsIgnoredWhileTheMenuIsOpen) {
     Load();
-    SceneObject& panel = *d->thrusterpanel.Get();
-    d->ThrusterPanel();
+    SceneObject& panel = *ind->thrusterpanel.Get();
+    ind->ThrusterPanel();
     EXPECT_TRUE(panel.IsActive());
-    EXPECT_EQ(d->thrusterpanelint, 1);
-    EXPECT_EQ(log->said.back(), "Adjust engine and navigation power");
-    d->ThrusterPanel();
+    EXPECT_EQ(ind->thrusterpanelint, 1);
+    EXPECT_EQ(log->said.back(), "MissionControl# Adjust engine and navigation power");
+    ind->ThrusterPanel();
     EXPECT_FALSE(panel.IsActive());
-    EXPECT_EQ(d->thrusterpanelint, 0);
+    EXPECT_EQ(ind->thrusterpanelint, 0);
 
     // With the menu open a target is still selected, but the panel button does nothing.
     StandardTaskScript::mainmenupanel = true;
     log->said.clear();
-    d->Sat3Target();
+    ind->Sat3Target();
     EXPECT_EQ(S::dashindicatortarget, target::Satellite(3));
-    d->ThrusterPanel();
+    ind->ThrusterPanel();
     EXPECT_FALSE(panel.IsActive());
     EXPECT_EQ(log->said.size(), 1u);
 
     StandardTaskScript::mainmenupanel = false;
-    d->ThrusterPanel();
-    d->AllPanelOff();
+    ind->ThrusterPanel();
+    ind->AllPanelOff();
     EXPECT_FALSE(panel.IsActive());
-    EXPECT_EQ(d->thrusterpanelint, 0);
+    EXPECT_EQ(ind->thrusterpanelint, 0);
 }
 
 TEST_F(ReadoutsTest, PowerSlidersFeedTheFlightModelsAndDamageAndEngineShow) {
     Load();
-    d->rotatelevels->SetValue(0.5f);
-    d->navlevels->SetValue(1.75f);
+    ind->rotatelevels->SetValue(0.5f);
+    ind->navlevels->SetValue(1.75f);
     S::damageindicator = 6;
     S::mainenginelevelindicator = 3;
-    scene->FrameTick();
+    loaded->FrameTick();
     EXPECT_FLOAT_EQ(D::rotatelevelcontrol, 0.5f);
     EXPECT_FLOAT_EQ(D::navlevelcontrol, 1.75f);
-    EXPECT_FLOAT_EQ(d->damage->Value(), 6);
-    EXPECT_EQ(Shown(d->mainengineindicator), "3");
+    EXPECT_FLOAT_EQ(ind->damage->Value(), 6);
+    EXPECT_EQ(Shown(ind->mainengineindicator), "3");
 }
 
 // A scene without the power sliders keeps the power instead of cutting the thrusters to 0.

@@ -50,50 +50,51 @@ class RadarTest : public test::StateTest {
             place(name::kMoonTarget, {kCamera.x - 9000, kCamera.y + 3000});
         });
         ASSERT_TRUE(director.LoadNow("Radar"));
-        scene = director.Active();
-        board = scene->FindScript<S>();
-        small = scene->FindScript<StandardRadarScript>();
-        large = scene->FindScript<StandardLargeRadar>();
+        loaded = director.Active();
+        board = loaded->FindScript<S>();
+        smallRadar = loaded->FindScript<StandardRadarScript>();
+        largeRadar = loaded->FindScript<StandardLargeRadar>();
         board->cameramain1xpos = kCamera.x;
         board->cameramain1ypos = kCamera.y;
     }
     void Run(double seconds) {
         for (long i = 0; i < std::lround(seconds * 30); ++i) {
-            scene->BeginFrame();
-            scene->RunDelayedCalls();
-            scene->FrameTick();
+            loaded->BeginFrame();
+            loaded->RunDelayedCalls();
+            loaded->FrameTick();
         }
     }
     Vec3 Drawn(int number) const {
-        return large->indicators[static_cast<std::size_t>(number - 1)]->transform.LocalPosition();
+        return largeRadar->indicators[static_cast<std::size_t>(number - 1)]
+            ->transform.LocalPosition();
     }
     bool Shown(int number) const {
-        return large->indicators[static_cast<std::size_t>(number - 1)]->IsActive();
+        return largeRadar->indicators[static_cast<std::size_t>(number - 1)]->IsActive();
     }
 
     SceneDirector director;
-    Scene* scene = nullptr;
+    Scene* loaded = nullptr;
     S* board = nullptr;
-    StandardRadarScript* small = nullptr;
-    StandardLargeRadar* large = nullptr;
+    StandardRadarScript* smallRadar = nullptr;
+    StandardLargeRadar* largeRadar = nullptr;
 };
 
 TEST_F(RadarTest, MeasurementsStartOneSecondAfterTheSceneStarts) {
     Run(0.9);
     EXPECT_FALSE(board->startradar);
-    EXPECT_FLOAT_EQ(small->OffsetOf(target::kStation).diffx, 0);
+    EXPECT_FLOAT_EQ(smallRadar->OffsetOf(target::kStation).diffx, 0);
     Run(0.2);
     EXPECT_TRUE(board->startradar);
-    const StandardRadarScript::Offset& station = small->OffsetOf(target::kStation);
+    const StandardRadarScript::Offset& station = smallRadar->OffsetOf(target::kStation);
     EXPECT_FLOAT_EQ(station.diffx, 3000);
     EXPECT_FLOAT_EQ(station.diffy, 0);
     EXPECT_FLOAT_EQ(station.diffscalex, 2);
-    EXPECT_FLOAT_EQ(small->OffsetOf(target::kEarth).diffscaley, 3);
+    EXPECT_FLOAT_EQ(smallRadar->OffsetOf(target::kEarth).diffscaley, 3);
 }
 
 TEST_F(RadarTest, SweepsTurnClockwiseAt80DegreesASecond) {
     Run(1.0);
-    EXPECT_NEAR(small->rotatingouter->transform.Angle(), 280, 0.01);
+    EXPECT_NEAR(smallRadar->rotatingouter->transform.Angle(), 280, 0.01);
 }
 
 // Inside the range a target sits at its scaled offset; beyond it, on the rim in its quadrant.
@@ -139,12 +140,12 @@ TEST_F(RadarTest, JunkAtYExactlyZeroHasNoIndicator) {
 
 TEST_F(RadarTest, AfterAnAbortEarthFollowsTheSecondEarthTarget) {
     Run(1.1);
-    EXPECT_FLOAT_EQ(small->retx, 0);
-    scene->FindScript<DashboardIndicators>()->aborttext = true;
-    scene->FindByName(name::kEarthTarget2)->transform.SetPosition({2600, 0, 0});
+    EXPECT_FLOAT_EQ(smallRadar->retx, 0);
+    loaded->FindScript<DashboardIndicators>()->aborttext = true;
+    loaded->FindByName(name::kEarthTarget2)->transform.SetPosition({2600, 0, 0});
     Run(0.1);
-    EXPECT_FLOAT_EQ(small->retx, 2600);
-    EXPECT_FLOAT_EQ(small->OffsetOf(target::kEarth).diffx, 1600);
+    EXPECT_FLOAT_EQ(smallRadar->retx, 2600);
+    EXPECT_FLOAT_EQ(smallRadar->OffsetOf(target::kEarth).diffx, 1600);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "dashboard/support/RecordingLog.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/SceneDirector.hpp"
 #include "state/StateFixture.hpp"
+#include "support/RecordingLog.hpp"
 
 namespace oy {
 namespace {
@@ -14,7 +14,7 @@ class StandardTaskScriptTest : public test::StateTest {
     void SetUp() override {
         StateTest::SetUp();
         director.Register("Board", [](Scene& scene) {
-            scene.CreateObject("Log").Add<test::MissionControlLog>();
+            scene.CreateObject("Log").Add<test::RecordingLog>();
             StandardTaskScript& board = scene.CreateObject("Board").Add<StandardTaskScript>();
             SceneObject& panel = scene.CreateObject("RadarPanel");
             board.radarpanel = panel.Handle();
@@ -32,8 +32,8 @@ TEST_F(StandardTaskScriptTest, EnableRadarTogglesTheLargeRadar) {
     EXPECT_TRUE(board.radarpanel->IsActive());
     EXPECT_TRUE(board.largeradar->IsActive());
     EXPECT_EQ(board.radartoggle, 1);
-    EXPECT_EQ(director.Active()->FindScript<test::MissionControlLog>()->said.back(),
-              "Radard on/off toggle switch");
+    EXPECT_EQ(director.Active()->FindScript<test::RecordingLog>()->said.back(),
+              "MissionControl# Radard on/off toggle switch");
     board.EnableRadar();
     EXPECT_FALSE(board.radarpanel->IsActive());
     EXPECT_EQ(board.radartoggle, 0);
@@ -49,7 +49,7 @@ TEST_F(StandardTaskScriptTest, EnableRadarOnlyNotesHereWhileTheMenuIsOpenAndASta
     EXPECT_FALSE(board.radarpanel->IsActive());
     EXPECT_EQ(board.radartoggle, 0);
     EXPECT_TRUE(DebugLog::Contains("here"));
-    EXPECT_TRUE(director.Active()->FindScript<test::MissionControlLog>()->said.empty());
+    EXPECT_TRUE(director.Active()->FindScript<test::RecordingLog>()->said.empty());
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ void ReadoutCard(Scene& scene, SceneObject& card, std::string heading, std::stri
 void BuildTopReadouts(Scene& scene, SceneObject& dashboard, const GameDashboard& out,
                       D& indicators) {
     ReadoutCard(scene, *out.readoutsLeft.Get(), "SPEED", "Horizontal", "HORIZONTAL",
-                &D::horizontalspeedtext, "Vertical", "VERTICAL", &D::verticalspeedtext,
-                indicators);
+                &D::horizontalspeedtext, "Vertical", "VERTICAL", &D::verticalspeedtext, indicators);
     ReadoutCard(scene, *out.readoutsRight.Get(), "TO TARGET", "Horizontal", "HORIZONTAL",
                 &D::horizontaltotargettext, "Vertical", "VERTICAL", &D::verticaltotargettext,
                 indicators);
@@ -91,9 +90,9 @@ void BuildHorizon(Scene& scene, SceneObject& dashboard) {
 // The drone's own read-outs: engine level, condition bar and the thruster-power button.
 void BuildDroneReadouts(Scene& scene, const GameDashboard& out, SceneObject& landerPanel,
                         D& indicators) {
-    TextLabel& level = ui::Label(scene, "Level", out.engineLevel.Get(), "0", 28, ui::kText,
-                                 Anchor::Bottom, {0, -4}, {dash::kEngineButton.x, 38},
-                                 TextAlign::Center);
+    TextLabel& level =
+        ui::Label(scene, "Level", out.engineLevel.Get(), "0", 28, ui::kText, Anchor::Bottom,
+                  {0, -4}, {dash::kEngineButton.x, 38}, TextAlign::Center);
     level.SetBold(true);
     indicators.mainengineindicator = &level;
 
@@ -192,8 +191,8 @@ void BuildThrusterPanel(Scene& scene, SceneObject& dashboard, SceneObject& lande
     panel.SetActive(false);
 
     const Region& p = dash::kPowerButton;
-    Button& power = ui::TextButton(scene, "Power", &landerPanel, "POWER", ui::kSecondary,
-                                   p.anchor, p.offset, p.size, 17);
+    Button& power = ui::TextButton(scene, "Power", &landerPanel, "POWER", ui::kSecondary, p.anchor,
+                                   p.offset, p.size, 17);
     ui::OnClick(power, Ref<D>(&indicators), &D::ThrusterPanel);
 }
 

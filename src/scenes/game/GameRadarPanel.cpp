@@ -61,9 +61,9 @@ void BuildLargeRadar(Scene& scene, SceneObject& dashboard, StandardTaskScript& t
     radar.rotatingouter = Sweep(scene, radarObject, diameter - 8).Owner().Handle();
     for (int number = 1; number <= target::kCount; ++number) {
         const TargetLook& look = LookOf(number);
-        Image& blip = ui::Node(scene, std::string("Indicator") + std::to_string(number),
-                               &radarObject)
-                          .Add<Image>(TargetBlipColor(look.kind));
+        Image& blip =
+            ui::Node(scene, std::string("Indicator") + std::to_string(number), &radarObject)
+                .Add<Image>(TargetBlipColor(look.kind));
         blip.Place(Anchor::Center, {}, {kBlip, kBlip});
         blip.SetCornerRadius(kBlip / 2);
         blip.SetBorder(1.5f, Color::Hex(0x06101f));

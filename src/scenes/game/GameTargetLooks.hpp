@@ -55,14 +55,12 @@ struct TargetLook {
 
 // By target number - 1.
 inline constexpr TargetLook kTargetLooks[target::kCount] = {
-    {"EARTH", TargetKind::Earth},     {"MOON", TargetKind::Moon},
-    {"STN", TargetKind::Station},     {"S1", TargetKind::Satellite},
-    {"S2", TargetKind::Satellite},    {"S3", TargetKind::Satellite},
-    {"S4", TargetKind::Satellite},    {"S5", TargetKind::Satellite},
-    {"S6", TargetKind::Satellite},    {"S7", TargetKind::Satellite},
-    {"S8", TargetKind::Satellite},    {"S9", TargetKind::Satellite},
-    {"S10", TargetKind::Satellite},   {"T1", TargetKind::Telescope},
-    {"T2", TargetKind::Telescope},    {"MINI", TargetKind::Ministation},
+    {"EARTH", TargetKind::Earth},      {"MOON", TargetKind::Moon},    {"STN", TargetKind::Station},
+    {"S1", TargetKind::Satellite},     {"S2", TargetKind::Satellite}, {"S3", TargetKind::Satellite},
+    {"S4", TargetKind::Satellite},     {"S5", TargetKind::Satellite}, {"S6", TargetKind::Satellite},
+    {"S7", TargetKind::Satellite},     {"S8", TargetKind::Satellite}, {"S9", TargetKind::Satellite},
+    {"S10", TargetKind::Satellite},    {"T1", TargetKind::Telescope}, {"T2", TargetKind::Telescope},
+    {"MINI", TargetKind::Ministation},
 };
 
 constexpr const TargetLook& LookOf(int number) {

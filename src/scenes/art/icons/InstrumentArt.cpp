@@ -20,7 +20,8 @@ void SquareBox(Art& art) {
 // A ring as a chain of short lines.
 void Ring(Art& art, float radius, float width, Color color) {
     const std::vector<Vec2> circle = PartsKit::Arc({0, 0}, radius, 0, 360, 72);
-    for (std::size_t i = 1; i < circle.size(); ++i) art.Line(circle[i - 1], circle[i], width, color);
+    for (std::size_t i = 1; i < circle.size(); ++i)
+        art.Line(circle[i - 1], circle[i], width, color);
 }
 
 constexpr float kBall = 46;
