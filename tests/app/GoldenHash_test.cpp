@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xe3b6b12a22338cfeull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x3784a55ae4cf48abull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x47b30ceb1d6fd50bull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x94becb3132ea5e22ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.hpp"
 
+#include "platform/SceneObject.hpp"
 #include "platform/ui/UiPainter.hpp"
 
 namespace oy {
@@ -8,7 +9,7 @@ Image::Image(Color color, ArtRef art) : color_(color), art_(std::move(art)) {}
 
 void Image::Draw(UiPainter& painter, const Rect& rect, const WidgetState& /*state*/) {
     if (art_) {
-        painter.DrawArt(art_, rect, color_, keepAspect_);
+        painter.DrawArt(art_, rect, color_, keepAspect_, Owner().transform.Angle());
     } else {
         painter.FillRounded(rect, radius_, color_);
     }

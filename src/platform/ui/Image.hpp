@@ -1,6 +1,7 @@
 #pragma once
 // An image widget: a filled rectangle of a colour, with optionally rounded corners and a border,
-// or an art (procedural shapes, Art.hpp) fitted to the widget's box and tinted by the colour.
+// or an art (procedural shapes, Art.hpp) fitted to the widget's box and tinted by the colour,
+// turned by its object's angle about the screen axis (the box itself stays upright).
 // Panels, backdrops, icons and gauges' frames are images. Radius and border width are logical
 // pixels; rounded corners cost no per-size rasterisation (see UiPainter).
 

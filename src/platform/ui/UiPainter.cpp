@@ -168,7 +168,8 @@ void UiPainter::DrawQuarter(const Texture& texture, int quarter, Vec2 topLeft, f
     context_.Draw(texture, quad);
 }
 
-void UiPainter::DrawArt(const ArtRef& art, const Rect& rect, Color tint, bool keepAspect) {
+void UiPainter::DrawArt(const ArtRef& art, const Rect& rect, Color tint, bool keepAspect,
+                        float angle) {
     if (!art || tint.a * alpha_ <= 0) return;
     const Vec2 artMin = art->Min(), artMax = art->Max();
     const float artW = artMax.x - artMin.x, artH = artMax.y - artMin.y;
@@ -192,6 +193,15 @@ void UiPainter::DrawArt(const ArtRef& art, const Rect& rect, Color tint, bool ke
     const float width = (texMax.x - texMin.x) * sx, height = (texMax.y - texMin.y) * sy;
     RenderContext::Quad quad;
     quad.center = {left + width * 0.5f, top + height * 0.5f};
+    if (angle != 0) {
+        // The texture's box need not be centred on the art's: turn its centre about the box's
+        // centre too (counter-clockwise on a screen whose y points down).
+        const Vec2 pivot{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+        const Vec2 d = quad.center - pivot;
+        const float c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
+        quad.center = pivot + Vec2{d.x * c + d.y * s, -d.x * s + d.y * c};
+        quad.angle = angle;
+    }
     quad.size = {width, height};
     quad.tint = Faded(tint);
     context_.Draw(texture, quad);

@@ -38,8 +38,9 @@ class UiPainter {
     void FillRounded(const Rect& rect, float radius, Color color);
     void StrokeRounded(const Rect& rect, float radius, float width, Color color);
     // The art's box (Art::Min() to Max()) stretched over `rect`, or fitted inside it keeping the
-    // art's proportions when `keepAspect`; tinted by `tint`.
-    void DrawArt(const ArtRef& art, const Rect& rect, Color tint, bool keepAspect);
+    // art's proportions when `keepAspect`; tinted by `tint`; turned `angle` degrees
+    // counter-clockwise about the box's centre (a dial's needle, a radar's sweep).
+    void DrawArt(const ArtRef& art, const Rect& rect, Color tint, bool keepAspect, float angle = 0);
 
     // A texture drawn one texel per output pixel with its top-left corner at `topLeftPx`, cut to
     // `clipPx` (both in output pixels).

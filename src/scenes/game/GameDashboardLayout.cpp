@@ -7,11 +7,14 @@
 #include "dashboard/DashboardAlerts.hpp"
 #include "dashboard/DashboardIndicators.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "missions/StandardTaskScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/PanelGroup.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/art/icons/IconArt.hpp"
+#include "scenes/game/GameDashboardReadouts.hpp"
+#include "scenes/game/GameRadarPanel.hpp"
 #include "state/TankSizes.hpp"
 
 namespace oy {
@@ -297,6 +300,8 @@ GameDashboard BuildGameDashboard(Scene& scene, SceneObject& canvas) {
     indicators.fuelstage2slider = out.stage2Fuel;
     indicators.mainenginestage3slider = out.mainFuel;
     indicators.navigationalslider = out.thrusterFuel;
+    BuildNavigationReadouts(scene, dashboard, out, indicators);
+    BuildRadar(scene, dashboard, out, dashboard.Add<StandardTaskScript>());
     return out;
 }
 

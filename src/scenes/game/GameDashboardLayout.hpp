@@ -66,9 +66,16 @@ inline constexpr Region kToolButtons{Anchor::TopRight, {-kEdge, kEdge}, {136, 64
 inline constexpr Region kSystemLog{Anchor::TopLeft, {kEdge, 112}, {384, 300}};
 inline constexpr Region kLaunchPanel{Anchor::TopLeft, {kEdge, 420}, {384, 124}};
 
-// Right column: the small radar and a 4 x 4 grid of 56-pixel target buttons.
-inline constexpr Region kRadar{Anchor::TopRight, {-kEdge, 112}, {156, 156}};
+// Top centre, under the signal bar: the mission clock.
+inline constexpr Region kClock{Anchor::Top, {0, 108}, {404, 30}};
+
+// Right column: the artificial horizon beside the small radar, then a 4 x 4 grid of 56-pixel
+// target buttons; the large radar opens to their left, the thruster panel over the fuel panel.
+inline constexpr Region kHorizon{Anchor::TopRight, {-168, 112}, {96, 148}};
+inline constexpr Region kRadar{Anchor::TopRight, {-kEdge, 112}, {148, 148}};
 inline constexpr Region kTargets{Anchor::TopRight, {-kEdge, 276}, {252, 252}};
+inline constexpr Region kLargeRadar{Anchor::TopRight, {-272, 142}, {256, 266}};
+inline constexpr Region kThrusterPanel{Anchor::Bottom, {0, -164}, {400, 148}};
 
 // Bottom row, 12 from the bottom edge.
 inline constexpr Region kSteering{Anchor::BottomLeft, {kEdge, -kEdge}, {420, 104}};
@@ -78,6 +85,10 @@ inline constexpr Region kThrusters{Anchor::BottomLeft, {kEdge, -kEdge}, {260, 16
 inline constexpr Region kEngine{Anchor::BottomRight, {-kEdge, -kEdge}, {216, 160}};
 // The parachute button, offered beside the gear while the drone falls too fast.
 inline constexpr Region kParachute{Anchor::BottomRight, {-236, -kEdge}, {112, 68}};
+// The drone's condition bar over its fuel panel, and the thruster-power button over the
+// parachute's place.
+inline constexpr Region kDamage{Anchor::Bottom, {0, -124}, {344, 36}};
+inline constexpr Region kPowerButton{Anchor::BottomRight, {-236, -88}, {112, 60}};
 
 // The thruster buttons: a 3 x 2 grid, and the engine card's two columns.
 inline constexpr Vec2 kThrusterButton{76, 68};
@@ -91,6 +102,15 @@ inline constexpr float kSteeringRange = 3;
 
 // The signal bar reads 0 to 10 (10 best).
 inline constexpr float kSignalFull = 10;
+// The damage bar reads the blackboard's damageindicator: 0 lost to 10 intact.
+inline constexpr float kDamageFull = 10;
+
+// The thruster panel's power sliders: 1 is the flight models' designed power (the drone turns
+// 75 degrees a second); 0.2 still turns it 15 degrees a second for fine docking, and 2 doubles
+// both thrusts for quick manoeuvres while staying controllable.
+inline constexpr float kPowerMin = 0.2f;
+inline constexpr float kPowerMax = 2;
+inline constexpr float kPowerStart = 1;
 
 }  // namespace dash
 

@@ -51,15 +51,22 @@ class SceneTextures : public test::StateTest {
     // the first. Texts are drawn every frame and must survive the sweep without being
     // rasterised again (a text's texture lost to the sweep was re-made and the old one never
     // given back).
-    void ExpectFlatOverSweeps(const char* scene);
+    // `still` names an object hidden first: a read-out that changes while the scene stands
+    // idle (the game's mission clock counts the seconds).
+    void ExpectFlatOverSweeps(const char* scene, const char* still = nullptr);
 
     SceneDirector director;
     GameLoop loop{director};
     OffscreenTarget target{kWidth, kHeight};
 };
 
-void SceneTextures::ExpectFlatOverSweeps(const char* scene) {
+void SceneTextures::ExpectFlatOverSweeps(const char* scene, const char* still) {
     ASSERT_TRUE(director.LoadNow(scene));
+    if (still) {
+        SceneObject* clock = director.Active()->FindByPath(still);
+        ASSERT_NE(clock, nullptr) << still;
+        clock->SetActive(false);
+    }
     RenderContext context(target.Renderer());
     SceneRenderer renderer;
     auto frames = [&](int count) {
@@ -88,7 +95,7 @@ TEST_F(SceneTextures, MainStaysFlatOverSweepsAndNoTextIsRasterisedAgain) {
 }
 
 TEST_F(SceneTextures, GameStaysFlatOverSweepsAndNoTextIsRasterisedAgain) {
-    ExpectFlatOverSweeps("Game");
+    ExpectFlatOverSweeps("Game", "Canvas/Dashboard/MissionClock");
 }
 
 // A headless run draws only its screenshot frames, far fewer than a sweep's worth: here a

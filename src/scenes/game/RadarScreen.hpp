@@ -1,0 +1,27 @@
+#pragma once
+// Lays the large radar's picture out on the dashboard. The radar (StandardLargeRadar) works in
+// the world: it measures each target from its own object's position and puts each indicator at a
+// local position in radar units (y up). Each frame tick this script, on the same object, first
+// turns the indicators' local positions of the last tick into their widgets' offsets from the
+// circle's centre (kPixelsPerUnit logical pixels a unit, y down), then moves the radar object to
+// the main camera's centre, so the picture shows the targets around the view.
+
+#include "platform/Handle.hpp"
+#include "platform/Script.hpp"
+
+namespace oy {
+
+class StaticsnVariables;
+
+class RadarScreen : public Script {
+  public:
+    // The circle's radius, 4.7 radar units, is 115 logical pixels.
+    static constexpr float kPixelsPerUnit = 115.0f / 4.7f;
+
+    Ref<StaticsnVariables> staticsnvariables;  // found on creation
+
+    void OnCreate() override;
+    void OnFrame() override;
+};
+
+}  // namespace oy
