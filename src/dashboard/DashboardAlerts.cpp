@@ -27,8 +27,8 @@ void DashboardAlerts::OnStart() {
 }
 
 void DashboardAlerts::OnFrame() {
-    // Without a launch panel there is no countdown to show.
-    const DashboardLaunch* launch = Need(dashboardlaunch, "DashboardLaunch");
+    // The launch panel is optional: a scene without one (the training scene) has no countdown.
+    const DashboardLaunch* launch = dashboardlaunch.Get();
     if (launch && launch->countdown) {
         ShowCountdown(*launch);
     } else if (launchnominal == 0) {

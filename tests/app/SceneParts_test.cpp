@@ -22,9 +22,6 @@ struct Play {
     const char* scene;  // nullptr: the program's first scene, "Main"
     double seconds;
     const char* lastLogLine;  // a line of the system log, proof that the run got that far
-    // A report this scene is known to give, or nullptr: the alert banner asks every scene for a
-    // launch panel to show the countdown on, and training has no launch.
-    const char* knownReport = nullptr;
 };
 
 std::vector<std::string> MissingPartReports(const std::string& err) {
@@ -42,8 +39,7 @@ TEST(SceneParts, TheMenuTheLaunchTheAbortAndTheTrainingFindEveryPartTheyNeed) {
         {"launch.txt", "Game", 90, "CommandMod# Seperation complete, navigate to payload"},
         {"abort.txt", "Game", 38, "CommandMod# Seperation complete, navigate to payload"},
         {"training.txt", "Training", 30,
-         "MissionControl# Training course: fly through the 5 rings in order",
-         "DashboardAlerts: no DashboardLaunch in this scene; the steps that need it are skipped"},
+         "MissionControl# Training course: fly through the 5 rings in order"},
     };
     for (const Play& play : plays) {
         SCOPED_TRACE(play.script);
@@ -64,9 +60,7 @@ TEST(SceneParts, TheMenuTheLaunchTheAbortAndTheTrainingFindEveryPartTheyNeed) {
         EXPECT_NE(run.out.find(std::string(play.lastLogLine) + "\n"), std::string::npos) << run.out;
         // A fresh store's repaired drone state is always told: the debug log does reach here.
         EXPECT_NE(run.err.find("resetting drone state to all zeros"), std::string::npos);
-        std::vector<std::string> known;
-        if (play.knownReport) known.emplace_back(play.knownReport);
-        EXPECT_EQ(MissingPartReports(run.err), known) << run.err;
+        EXPECT_EQ(MissingPartReports(run.err), std::vector<std::string>{}) << run.err;
     }
 }
 

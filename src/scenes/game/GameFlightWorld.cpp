@@ -80,12 +80,16 @@ StandardFuelSupply& BuildFuelSupply(Scene& scene) {
 
 }  // namespace
 
-FlightWorld BuildFlightWorld(Scene& scene) {
-    FlightWorld out;
-    out.spaceTarget = Marker(scene, name::kSpaceTarget, flight::kSpaceTarget).Handle();
+void BuildDistantTargets(Scene& scene, FlightWorld& out) {
     out.earthTarget = Marker(scene, name::kEarthTarget, flight::kEarthTarget).Handle();
     out.earthTarget2 = Marker(scene, name::kEarthTarget2, flight::kEarthTarget2).Handle();
     out.moonTarget = Marker(scene, name::kMoonTarget, flight::kMoonTarget).Handle();
+}
+
+FlightWorld BuildFlightWorld(Scene& scene) {
+    FlightWorld out;
+    out.spaceTarget = Marker(scene, name::kSpaceTarget, flight::kSpaceTarget).Handle();
+    BuildDistantTargets(scene, out);
     out.repairZone = &BuildRepairZone(scene);
     out.fuelSupply = &BuildFuelSupply(scene);
     scene.CreateObject("SpaceStationBuilder").Add<StandardSpaceStationBuilder>();

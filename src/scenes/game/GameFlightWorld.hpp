@@ -28,4 +28,8 @@ struct FlightWorld {
 
 FlightWorld BuildFlightWorld(Scene& scene);
 
+// Only the targets far from the build site ("EarthTarget", "EarthTarget2", "MoonTarget"), which
+// the read-outs and the radar find by name: for a scene that flies near the station alone.
+void BuildDistantTargets(Scene& scene, FlightWorld& out);
+
 }  // namespace oy

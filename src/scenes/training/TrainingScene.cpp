@@ -17,6 +17,7 @@
 #include "scenes/game/GameDashboardLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameFlightDeck.hpp"
+#include "scenes/game/GameFlightWorld.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameScenery.hpp"
 #include "scenes/training/TrainingDrawOrder.hpp"
@@ -156,6 +157,9 @@ void BuildTrainingScene(Scene& scene) {
     // The camera looks up the pad's anchor once; here it stands at the start.
     scene.CreateObject(name::kLaunchReload).transform.SetPosition(layout::kStart);
     SceneObject& marker = scene.CreateObject(name::kSpaceTarget);
+    // Earth and the moon stay where the game has them, for the radar and the target buttons.
+    FlightWorld far;
+    BuildDistantTargets(scene, far);
 
     TrainingCourse& course = BuildCourse(scene, marker);
     BuildPointer(scene, camera);
