@@ -4,6 +4,9 @@
 #include "platform/ClassValues.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/TextLabel.hpp"
+#include "state/StaticsnVariables.hpp"
 #include "state/SystemLog.hpp"
 
 namespace oy {
@@ -13,6 +16,7 @@ const ClassValues StandardTaskScript::classValues{"StandardTaskScript",
 
 void StandardTaskScript::OnCreate() {
     GameScript::OnCreate();
+    staticsnvariables = FindScript<StaticsnVariables>();
     camerascript = FindScript<CameraScript>();
 }
 
@@ -35,6 +39,75 @@ void StandardTaskScript::EnableRadar() {
     if (open) {
         if (CameraScript* camera = Need(camerascript, "CameraScript")) camera->TwoButton();
     }
+}
+
+// ---- Docking pop-up sequence ------------------------------------------------------------------
+
+namespace {
+
+// Each text repeats the one before and adds the next line of the check.
+constexpr const char* kCommencing = "Docking Sequence Commencing. \n\r \n\r";
+constexpr const char* kAirlock =
+    "Docking Sequence Commencing. \n\r \n\rAirlock engaged, beginning systems check \n\r \n\r";
+constexpr const char* kSystemsCheck =
+    "Docking Sequence Commencing. \n\r \n\rAirlock engaged, beginning systems check \n\r "
+    "\n\rSystems check ok, beginning control sync and alignment testing \n\r \n\r";
+constexpr const char* kSynchronised =
+    "Docking Sequence Commencing. \n\r \n\rAirlock engaged, beginning systems check \n\r "
+    "\n\rSystems check ok, beginning control sync and alignment testing \n\r \n\rSync and "
+    "Alignment completed, confirming drone control construction pod transfer complete \n\r "
+    "\n\r";
+constexpr const char* kTransferred =
+    "Drone control confirms transfer complete, releasing controls, we are go for moon landing "
+    "\n\r \n\r";
+
+}  // namespace
+
+void StandardTaskScript::LanderDocked() {
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->allbuttondisabled = true;
+    }
+    Show(popupmission, true, "popupmission");
+    DockingStep(kCommencing, false);
+    Schedule("LanderDocked1", kDockingStepDelay, &StandardTaskScript::LanderDocked1);
+}
+
+void StandardTaskScript::LanderDocked1() {
+    DockingStep(kAirlock, false);
+    Schedule("LanderDocked2", kDockingStepDelay, &StandardTaskScript::LanderDocked2);
+}
+
+void StandardTaskScript::LanderDocked2() {
+    DockingStep(kSystemsCheck, false);
+    Schedule("LanderDocked3", kDockingStepDelay, &StandardTaskScript::LanderDocked3);
+}
+
+void StandardTaskScript::LanderDocked3() {
+    DockingStep(kSynchronised, false);
+    Schedule("LanderDocked4", kDockingStepDelay, &StandardTaskScript::LanderDocked4);
+}
+
+void StandardTaskScript::LanderDocked4() {
+    DockingStep(kTransferred, true);
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->allbuttondisabled = false;
+    }
+    Schedule("LanderDocked5", kDockingStepDelay, &StandardTaskScript::LanderDocked5);
+}
+
+void StandardTaskScript::LanderDocked5() {
+    PopupMissionClose();
+}
+
+void StandardTaskScript::DockingStep(const char* text, bool closable) {
+    if (TextLabel* label = Need(popmissiontext, "popmissiontext")) label->SetText(text);
+    Play(beep, "beep");
+    SetInteractable(popupclosebutton, closable, "popupclosebutton");
+}
+
+void StandardTaskScript::PopupMissionClose() {
+    Play(beep, "beep");
+    Show(popupmission, false, "popupmission");
 }
 
 }  // namespace oy
