@@ -27,8 +27,8 @@ class StandardTaskScript : public GameScript {
 
     // Scene-supplied.
     Ref<AudioSource> beep;
-    ObjectHandle largeradar;  // the large radar (StandardLargeRadar)
-    ObjectHandle radarpanel;  // the card behind it
+    ObjectHandle largeradar;    // the large radar (StandardLargeRadar)
+    ObjectHandle radarpanel;    // the card behind it
     ObjectHandle popupmission;  // the mission pop-up
     Ref<TextLabel> popmissiontext;
     Ref<Button> popupclosebutton;

@@ -69,10 +69,10 @@ class CommandModDockingScript : public GameScript {
     static constexpr float kVerticalWindow = 1;
     static constexpr float kBoinkVolume = 0.15f;
     static constexpr float kDockVolume = 1.0f;
-    static constexpr double kRetractDelay = 2;         // seconds from a capture to its panels
-    static constexpr double kPushAwayDelay = 2;        // seconds of thrust-down after DriftAway
+    static constexpr double kRetractDelay = 2;           // seconds from a capture to its panels
+    static constexpr double kPushAwayDelay = 2;          // seconds of thrust-down after DriftAway
     static constexpr double kAutopilotRefillDelay = 30;  // under the autopilot, after retracting
-    static constexpr int kMoonVehicleOverspeed = 10;   // what a fast moon-vehicle docking costs
+    static constexpr int kMoonVehicleOverspeed = 10;     // what a fast moon-vehicle docking costs
 
     void OnCreate() override;
     void OnTriggerContact(SceneObject& other) override;

@@ -18,7 +18,8 @@ void Mission2CommandModDockingScript::OnTriggerContact(SceneObject& other) {
     SceneObject* transporter = Need(other.transform.Parent(), "transporter (the dock's parent)");
     if (!body || !drone || !transporter) return;
     const Vec2 v = body->Velocity();
-    const bool gentle = v.x > -kJoinSpeed && v.x < kJoinSpeed && v.y > -kJoinSpeed && v.y < kJoinSpeed;
+    const bool gentle =
+        v.x > -kJoinSpeed && v.x < kJoinSpeed && v.y > -kJoinSpeed && v.y < kJoinSpeed;
     if (!gentle) {
         StaticsnVariables::damageindicator -= kRefusedDamage;
         return;

@@ -26,8 +26,7 @@ class SatelliteControlTest : public test::StateTest {
             field->satellite2 = {"Look2", [](SceneObject&) {}};
             field->satellite3 = {"Look3", [](SceneObject&) {}};
             for (std::size_t i = 0; i < field->satellitebtn.size(); ++i) {
-                Button& button =
-                    scene.CreateObject("Sat" + std::to_string(i + 1)).Add<Button>("S");
+                Button& button = scene.CreateObject("Sat" + std::to_string(i + 1)).Add<Button>("S");
                 button.SetInteractable(false);
                 field->satellitebtn[i] = &button;
             }
@@ -45,19 +44,17 @@ TEST_F(SatelliteControlTest, AReplacementTakesTheCapturedNumberAtTheFieldsEdge) 
         int look;
         Vec3 at;
         float angle;
-    } expected[] = {{1, {-200, 2100, 0}, 135}, {2, {-200, 2200, 0}, 135},
-                    {2, {-200, 2300, 0}, 225}, {3, {3400, 2400, 0}, 135},
-                    {2, {3400, 2500, 0}, 135}, {2, {3400, 2600, 0}, 225},
-                    {3, {-200, 2700, 0}, 135}, {1, {-200, 2800, 0}, 225},
-                    {2, {3400, 2900, 0}, 135}, {3, {3400, 3000, 0}, 225}};
+    } expected[] = {{1, {-200, 2100, 0}, 135}, {2, {-200, 2200, 0}, 135}, {2, {-200, 2300, 0}, 225},
+                    {3, {3400, 2400, 0}, 135}, {2, {3400, 2500, 0}, 135}, {2, {3400, 2600, 0}, 225},
+                    {3, {-200, 2700, 0}, 135}, {1, {-200, 2800, 0}, 225}, {2, {3400, 2900, 0}, 135},
+                    {3, {3400, 3000, 0}, 225}};
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
         const auto& e = expected[n - 1];
         Load();
         J::counter = n;
         field->MidGameSatelliteInstantiation();
-        const SceneObject* made =
-            director.Active()->FindByName("Look" + std::to_string(e.look));
+        const SceneObject* made = director.Active()->FindByName("Look" + std::to_string(e.look));
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->transform.Position(), e.at);
         EXPECT_FLOAT_EQ(made->transform.EulerAngles().z, e.angle);

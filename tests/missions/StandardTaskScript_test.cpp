@@ -6,8 +6,8 @@
 #include "platform/SceneDirector.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextLabel.hpp"
-#include "state/StaticsnVariables.hpp"
 #include "state/StateFixture.hpp"
+#include "state/StaticsnVariables.hpp"
 #include "support/RecordingLog.hpp"
 
 namespace oy {

@@ -87,7 +87,8 @@ TEST_F(DockingTest, ACapturedSatelliteLeavesTheJunkFieldUnderItsNumber) {
         }
         EXPECT_EQ(J::t1x, 50);
         EXPECT_EQ(J::counter, n);
-        EXPECT_EQ(log->said, test::Said{"CommandMod# Satellite " + std::to_string(n) + " captured"});
+        EXPECT_EQ(log->said,
+                  test::Said{"CommandMod# Satellite " + std::to_string(n) + " captured"});
         TearDown();
     }
 }
@@ -118,9 +119,9 @@ TEST_F(DockingTest, ASatelliteIsCapturedAtAnySpeedAndDamagesOutsideTheWindow) {
     const struct {
         Vec2 velocity;
         bool damaged;
-    } cases[] = {{{5.9f, 0}, false},   {{-5.9f, 0.99f}, false}, {{0, -0.99f}, false},
-                 {{6, 0}, true},       {{-6, 0}, true},         {{0, 1}, true},
-                 {{0, -1}, true},      {{12, 4}, true}};
+    } cases[] = {{{5.9f, 0}, false}, {{-5.9f, 0.99f}, false}, {{0, -0.99f}, false},
+                 {{6, 0}, true},     {{-6, 0}, true},         {{0, 1}, true},
+                 {{0, -1}, true},    {{12, 4}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.velocity.x) + ", " + std::to_string(c.velocity.y));
         SetUp();

@@ -31,14 +31,22 @@ struct CarriedField {
     ObjectHandle Docking::*field;
 };
 inline const CarriedField kCarriedFields[] = {
-    {"payload", &Docking::payload},     {"satellite", &Docking::satellite},
-    {"satellite2", &Docking::satellite2}, {"satellite3", &Docking::satellite3},
-    {"telescope", &Docking::telescope}, {"airlock1", &Docking::airlock1},
-    {"airlock2", &Docking::airlock2},   {"hab1", &Docking::hab1},
-    {"hab2", &Docking::hab2},           {"lab2", &Docking::lab2},
-    {"lab3", &Docking::lab3},           {"lab4", &Docking::lab4},
-    {"lab5", &Docking::lab5},           {"cmdpod", &Docking::cmdpod},
-    {"storepod", &Docking::storepod},   {"commpod", &Docking::commpod},
+    {"payload", &Docking::payload},
+    {"satellite", &Docking::satellite},
+    {"satellite2", &Docking::satellite2},
+    {"satellite3", &Docking::satellite3},
+    {"telescope", &Docking::telescope},
+    {"airlock1", &Docking::airlock1},
+    {"airlock2", &Docking::airlock2},
+    {"hab1", &Docking::hab1},
+    {"hab2", &Docking::hab2},
+    {"lab2", &Docking::lab2},
+    {"lab3", &Docking::lab3},
+    {"lab4", &Docking::lab4},
+    {"lab5", &Docking::lab5},
+    {"cmdpod", &Docking::cmdpod},
+    {"storepod", &Docking::storepod},
+    {"commpod", &Docking::commpod},
 };
 
 class DockingTest : public StateTest {

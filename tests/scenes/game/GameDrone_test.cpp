@@ -32,15 +32,22 @@ TEST_F(GameDroneTest, TheDockingBoxShowsTheSamePicturesTheFlightModelHides) {
     const struct {
         ObjectHandle D::*shown;
         ObjectHandle M::*hidden;
-    } pairs[] = {{&D::payload, &M::dockedpayload},   {&D::satellite, &M::satellitepayload},
+    } pairs[] = {{&D::payload, &M::dockedpayload},
+                 {&D::satellite, &M::satellitepayload},
                  {&D::satellite2, &M::satellitepayload2},
                  {&D::satellite3, &M::satellitepayload3},
-                 {&D::telescope, &M::telescope},     {&D::airlock1, &M::airlock1},
-                 {&D::airlock2, &M::airlock2},       {&D::hab1, &M::hab1},
-                 {&D::hab2, &M::hab2},               {&D::lab2, &M::lab2},
-                 {&D::lab3, &M::lab3},               {&D::lab4, &M::lab4},
-                 {&D::lab5, &M::lab5},               {&D::cmdpod, &M::cmdpod},
-                 {&D::storepod, &M::storepod},       {&D::commpod, &M::commpod}};
+                 {&D::telescope, &M::telescope},
+                 {&D::airlock1, &M::airlock1},
+                 {&D::airlock2, &M::airlock2},
+                 {&D::hab1, &M::hab1},
+                 {&D::hab2, &M::hab2},
+                 {&D::lab2, &M::lab2},
+                 {&D::lab3, &M::lab3},
+                 {&D::lab4, &M::lab4},
+                 {&D::lab5, &M::lab5},
+                 {&D::cmdpod, &M::cmdpod},
+                 {&D::storepod, &M::storepod},
+                 {&D::commpod, &M::commpod}};
     for (const auto& pair : pairs) {
         const SceneObject* picture = (docking->*pair.shown).Get();
         ASSERT_NE(picture, nullptr);
