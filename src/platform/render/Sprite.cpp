@@ -177,8 +177,8 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
     const bool boxed = extent.x > 0 && extent.y > 0;
     const bool fillsView = tiled_ && fillsView_ && boxed;
     const Repeats& r = repeats_;
-    const bool repeats = tiled_ && !fillsView && boxed &&
-                         (r.left > 0 || r.right > 0 || r.below > 0 || r.above > 0);
+    const bool repeats =
+        tiled_ && !fillsView && boxed && (r.left > 0 || r.right > 0 || r.below > 0 || r.above > 0);
     const bool offScreen =
         centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
         centerOnScreen.y + reach < 0 || centerOnScreen.y - reach > view.outputSize.y;

@@ -57,9 +57,8 @@ constexpr float kFarthestLook = CameraScript::kOffsetXRange + 5;  // the slider 
 static_assert(game::kOpenSeaWestX < -200 - kFarthestLook - kWidestHalfView &&
                   game::kOpenSeaEastX > 3300 + kFarthestLook + kWidestHalfView,
               "the open sea reaches past every view of the play area's edges");
-static_assert(game::kSeaFloorY <
-                  StandardCommandModCollision::kFloor - 0.5f - CameraScript::kOffsetYRange -
-                      kWidestHalfView * 9 / 20,
+static_assert(game::kSeaFloorY < StandardCommandModCollision::kFloor - 0.5f -
+                                     CameraScript::kOffsetYRange - kWidestHalfView * 9 / 20,
               "the depths reach below the lowest view of a sinking drone");
 
 // Repeats an object's sea picture beside itself (it stays the coast's own in the middle) out to

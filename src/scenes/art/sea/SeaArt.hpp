@@ -28,8 +28,8 @@ class SeaArt {
     // The sea's colour at a height: light at the horizon, deep at the bottom.
     static Color SeaColor(float y);
     // A seamless strip of waves; `period` is the wave length (a whole number of them in
-    // `width`, asserted), `height` the strip's height, `crest` the colour of the wave tops, `body` that
-    // of the sea they fade into and `foam` that of the strokes on the crests.
+    // `width`, asserted), `height` the strip's height, `crest` the colour of the wave tops, `body`
+    // that of the sea they fade into and `foam` that of the strokes on the crests.
     static ArtRef WaveStrip(float width, float period, float height, Color crest, Color body,
                             Color foam);
 };
