@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x47b30ceb1d6fd50bull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x94becb3132ea5e22ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xe65e6cf08556e8dbull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xf8fae19f4b60457eull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -146,8 +146,8 @@ void BuildGameScenery(Scene& scene, const GameCamera& camera) {
                  order::kLand);
     SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, CoastArt::kApronY},
                  CoastArt::Facilities(), order::kFacilities);
-    RepeatAcrossOpenSea(
-        SpriteObject(scene, "NearSea", &world, {0, 0}, SeaArt::NearSea(), order::kNearSea));
+    // The near sea only hides the foot of the land; the open sea needs no second layer of it.
+    SpriteObject(scene, "NearSea", &world, {0, 0}, SeaArt::NearSea(), order::kNearSea);
     // Below the near sea, in its colour, the depths the camera sees when it looks down low.
     RepeatAcrossOpenSea(SpriteObject(scene, "Depths", &world, {0, 0},
                                      SeaArt::Depths(game::kSeaFloorY), order::kNearSea));

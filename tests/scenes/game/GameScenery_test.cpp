@@ -242,8 +242,8 @@ TEST_F(GameSceneryTest, EveryRepeatedSeaPictureMeetsItsNextCopyWithoutASeam) {
         };
         EXPECT_LE(apart(tile.width - 1, 0), apart(0, 1) + 8) << object->Name();
     }
-    // The far and near seas, the depths, the drifting sea and the wave strip.
-    EXPECT_EQ(repeated, 5);
+    // The far sea, the depths, the drifting sea and the wave strip.
+    EXPECT_EQ(repeated, 4);
 }
 
 }  // namespace
