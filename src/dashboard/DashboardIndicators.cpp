@@ -8,6 +8,7 @@
 #include "launch/DashboardLaunch.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/ClassValues.hpp"
+#include "platform/StateDump.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
@@ -321,6 +322,36 @@ void DashboardIndicators::ThrusterPanel() {
 void DashboardIndicators::AllPanelOff() {
     Show(thrusterpanel, false, "thrusterpanel");
     thrusterpanelint = 0;
+}
+
+void DashboardIndicators::RegisterStateDump() {
+    StateDump::Register("DashboardIndicators", [](StateWriter& out) {
+        classValues.Write(out);
+        const StaticsnVariables* board = StaticsnVariables::Instance();
+        const DashboardIndicators* live = board ? board->dashboardindicators.Get() : nullptr;
+        if (!live) return;
+        const struct {
+            const char* name;
+            const Ref<TextLabel>& text;
+        } readouts[] = {{"horizontalspeed", live->horizontalspeedtext},
+                        {"verticalspeed", live->verticalspeedtext},
+                        {"horizontaltotarget", live->horizontaltotargettext},
+                        {"verticaltotarget", live->verticaltotargettext},
+                        {"missionclock", live->missionclocktext},
+                        {"mainengine", live->mainengineindicator}};
+        for (const auto& readout : readouts) {
+            const TextLabel* label = readout.text.Get();
+            if (!label) continue;
+            const std::string name = std::string("shown.") + readout.name;
+            out.String(name, label->Text());
+            const Color colour = label->GetColor();
+            out.String(name + ".colour", colour == kRed     ? "red"
+                                         : colour == kGreen ? "green"
+                                                            : "other");
+        }
+        out.Int("shown.target", StaticsnVariables::dashindicatortarget);
+        out.Vector("shown.targetposition", {live->targetx, live->targety, 0});
+    });
 }
 
 }  // namespace oy

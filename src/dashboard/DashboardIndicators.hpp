@@ -109,6 +109,11 @@ class DashboardIndicators : public GameScript {
     // The colour of a signed read-out under a camera focus.
     static Color SignColour(float value, int camerafocus);
 
+    // Registers the "DashboardIndicators" section of --dump-state (call once at start): the
+    // class-wide power values and, while a game scene is loaded, what its read-outs show (each
+    // text with its colour, "red" or "green"), the target number and position.
+    static void RegisterStateDump();
+
   private:
     void Select(int number);
     void ReadVehicle(const StaticsnVariables* board);

@@ -1,5 +1,6 @@
 #include "scenes/GameStartup.hpp"
 
+#include "dashboard/DashboardIndicators.hpp"
 #include "menus/MasterVolume.hpp"
 #include "state/AnimationController.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -8,6 +9,7 @@ namespace oy {
 
 void PrepareGame() {
     StaticsnVariables::RegisterStateDump();
+    DashboardIndicators::RegisterStateDump();
     AnimationController::RegisterStateDump();
     StaticsnVariables::LoadStoredProgress();
     AnimationController::LoadProgress();

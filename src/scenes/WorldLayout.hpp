@@ -12,6 +12,7 @@
 #include "platform/Math.hpp"
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
+#include "state/StandardGameManager.hpp"
 
 namespace oy::world {
 
@@ -205,6 +206,13 @@ inline constexpr float kGroundToX = 35.6f;
 inline constexpr float kGroundDepth = 2;
 // The track's trigger lies along the rails, as high as they are drawn.
 inline constexpr float kTrackHeight = 0.3f;
+// The construction dock's exit trigger: a drone started in space is held by the dock and rolls
+// out nose first (turned to 270 degrees, nose to the right) at one unit a second; it is let go
+// when its docking box reaches this trigger, about five seconds after it appears: long enough
+// to see it leave the dock, short enough not to keep the player waiting. Tall enough to catch
+// the docking box wherever the drone appears within a unit of the line.
+inline constexpr Vec2 kDockExit{StandardGameManager::kSpaceDroneSpawn.x + 6, kBuildLocation.y};
+inline constexpr Vec2 kDockExitSize{1, 4};
 }  // namespace flight
 
 }  // namespace game

@@ -115,6 +115,55 @@ TEST(LaunchScripts, TheDroneScriptFliesTheFreedDroneTowardsTheSpaceTargetOnItsFu
     EXPECT_GE(mainUsed, 195);
     EXPECT_LE(mainUsed, 205);
     EXPECT_EQ(coast["StaticsnVariables"]["navigationalThrustersfuel"], 15000 - 10);
+
+    // The read-outs describe the drone: speeds cut to whole numbers, distances to the target
+    // (still the rocket, which the drone has passed, as the rendezvous is on) rounded, each
+    // coloured by its sign; the clock counts the 92 s since the scene loaded.
+    const nlohmann::json& shown = state["DashboardIndicators"];
+    const auto whole = [](double value) { return std::to_string(static_cast<long>(value)); };
+    const auto rounded = [](double value) { return std::to_string(std::lround(value)); };
+    const double vx = board["cmdmodxvelocity"].get<double>();
+    const double vy = board["cmdmodyvelocity"].get<double>();
+    EXPECT_EQ(shown["shown.horizontalspeed"], whole(std::fabs(vx)));
+    EXPECT_EQ(shown["shown.verticalspeed"], whole(std::fabs(vy)));
+    EXPECT_EQ(shown["shown.horizontalspeed.colour"], vx < 0 ? "red" : "green");
+    EXPECT_EQ(shown["shown.target"], 3);
+    const nlohmann::json& target = shown["shown.targetposition"];
+    EXPECT_EQ(target[0], board["rocketx"]);
+    EXPECT_EQ(target[1], board["rockety"]);
+    const double dx = target[0].get<double>() - board["cmdmodx"].get<double>();
+    const double dy = target[1].get<double>() - board["cmdmody"].get<double>();
+    EXPECT_EQ(shown["shown.horizontaltotarget"], rounded(std::fabs(dx)));
+    EXPECT_EQ(shown["shown.verticaltotarget"], rounded(std::fabs(dy)));
+    EXPECT_EQ(shown["shown.verticaltotarget.colour"], dy < 0 ? "red" : "green");
+    EXPECT_EQ(shown["shown.missionclock"], "0 : 0 : 1 : 32");
+    EXPECT_EQ(shown["shown.mainengine"], "2");  // two throttle steps
+}
+
+TEST(LaunchScripts, TheSpaceStartRollsTheDroneOutOfTheDockFollowsItAndLetsItFly) {
+    test::TempFolder folder;
+    {
+        std::ofstream store(folder / "settings.json");
+        store << R"({"version": 1, "values": {"Master_Station_Build": {"int": 4}}})";
+    }
+    const test::ProgramRun run = Play(folder, "spacestart.txt", 15);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("StationDrone# Vehicle restoration completed\n"), std::string::npos)
+        << run.out;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_EQ(board["scene.camerafocus"], 4);
+    EXPECT_EQ(board["scene.fixvehicle"], false);
+    EXPECT_EQ(board["scene.allbuttondisabled"], false);
+    // A second of thrust along the nose on top of the dock's one unit a second; the camera
+    // follows the drone (it is where the camera looks, give or take the camera's offsets).
+    EXPECT_GT(board["cmdmodxvelocity"].get<double>(), 5);
+    EXPECT_EQ(board["navigationalThrustersfuel"], 15000 - 50);
+    EXPECT_LT(
+        std::fabs(board["scene.cameramain1xpos"].get<double>() - board["cmdmodx"].get<double>()),
+        15);
 }
 
 TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {

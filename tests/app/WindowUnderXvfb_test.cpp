@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,54 @@ TEST_F(WindowUnderXvfb, RollOutInTheWindowStartsThePadSequence) {
     EXPECT_NE(out.find("LaunchControl# Launch reload initiated"), std::string::npos) << out;
     EXPECT_NE(out.find("LaunchControl# Fuel-up initiated"), std::string::npos) << out;
     EXPECT_EQ(out.find("Launch sequence initiated"), std::string::npos) << out;
+}
+
+// The drone flown by hand in the window, in the training scene (nose to the right, no gravity):
+// the key X fires the bottom thrusters (forwards) for two seconds, then the mouse holds the
+// dashboard's down-thrust button (the top thrusters, backwards) for two. (Two, so that a busy
+// machine's stalled frame cannot swallow a whole press.) Each tick of
+// either costs one unit of thruster fuel and changes the speed by the same step, so a drone
+// flown by one of them alone ends with as many steps of speed as it used units of fuel; flown by
+// both, the steps cancel and the fuel used is well above the speed left. (Fuel and speed, not
+// time: a slower build runs fewer ticks a second.)
+TEST_F(WindowUnderXvfb, TheDroneFliesOnTheKeysAndTheHeldThrusterButtons) {
+    TempFolder folder;
+    const std::string dump = folder / "state.json";
+    StartGame({"--scene", "Training", "--seconds", "14", "--size", "1280x720", "--store",
+               folder / "s.json", "--dump-state", dump, "--log"});
+    if (HasFatalFailure()) return;
+    // The last line of the crews' start-up reports, a few seconds into the scene: the drone is
+    // there and the frames run at their pace (a slow build's first frames, which draw every
+    // picture for the first time, would read a whole key press at once).
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (game_.Out().find("LaunchControl# LaunchPad Team Comms OK") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline && game_.IsRunning()) {
+        std::this_thread::sleep_for(50ms);
+    }
+    Xdo({"keydown", "x"});
+    std::this_thread::sleep_for(2000ms);
+    Xdo({"keyup", "x"});
+    // The thruster block spans (12, 548) to (272, 708): up, down in the middle column.
+    constexpr int kDownX = 142, kDownY = 665;
+    Xdo({"mousemove", "--window", std::to_string(window_.id), std::to_string(kDownX),
+         std::to_string(kDownY), "mousedown", "1"});
+    std::this_thread::sleep_for(2000ms);
+    Xdo({"mouseup", "1"});
+
+    WaitForTheEnd(60s);
+    if (HasFatalFailure()) return;
+    const std::string out = game_.Out();
+    EXPECT_EQ(out.find("restarting the course"), std::string::npos) << out;
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << "no state dump was written";
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << "the state dump is not JSON";
+    const nlohmann::json& board = state["StaticsnVariables"];
+    // Speed steps left (7.8 units/s^2 for 0.02 s a tick) against the units of fuel used.
+    const double steps = std::abs(board["cmdmodxvelocity"].get<double>()) / (7.8 * 0.02);
+    const int used = 15000 - board["navigationalThrustersfuel"].get<int>();
+    EXPECT_GT(used, 40) << out;
+    EXPECT_GT(used - steps, 40) << "only one of the key and the button fired a thruster";
 }
 
 }  // namespace

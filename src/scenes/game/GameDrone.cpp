@@ -32,9 +32,10 @@ constexpr float kScale = RocketArt::kDroneScale;
 // The hull and pods with the legs, in the drone's own units (the picture is kScale of the art).
 constexpr Vec2 kColliderSize{2.4f * kScale, 1.4f * kScale};
 constexpr Vec2 kColliderOffset{0, -0.15f * kScale};
-// The docking box under the main engine, where a docked payload hangs.
+// The docking box at the nose, just ahead of the canopy: the autopilot turns the nose towards
+// what it docks with (a satellite below it, the build location to its right) and closes nose first.
 constexpr Vec2 kDockBoxSize{0.5f, 0.25f};
-constexpr Vec2 kDockBoxAt{0, DroneArt::kMainNozzleY* kScale - 0.15f};
+constexpr Vec2 kDockBoxAt{0, DroneArt::kNoseY* kScale + 0.1f};
 
 constexpr Vec2 Scaled(Vec2 art) {
     return {art.x * kScale, art.y * kScale};

@@ -7,8 +7,8 @@
 // flight model, the controls and the damage script; below it the picture with its landing legs,
 // the parachute (hidden), the nine damage marks (hidden), the sixteen carried-payload pictures
 // (hidden), the eight navigation thrusters and the main engine, each with a flame and a looping
-// sound at its nozzle, and the docking box "PlayerDockingBox" at the docking end under the main
-// engine, where a docked payload hangs.
+// sound at its nozzle, and the docking box "PlayerDockingBox" at its nose (the top of the
+// canopy), with a carried item riding just ahead of it.
 //
 // The mass and the force unit (StandardCommandModMover::kForceUnit) together set how the drone
 // flies; the flight model multiplies every thrust factor by the force unit:

@@ -16,6 +16,7 @@
 #include "scenes/game/GameDrawOrder.hpp"
 #include "state/SceneNames.hpp"
 #include "station/StandardSpaceStationBuilder.hpp"
+#include "station/StandardVehicleFixedCollider.hpp"
 
 namespace oy {
 namespace {
@@ -93,6 +94,8 @@ FlightWorld BuildFlightWorld(Scene& scene) {
     out.repairZone = &BuildRepairZone(scene);
     out.fuelSupply = &BuildFuelSupply(scene);
     scene.CreateObject("SpaceStationBuilder").Add<StandardSpaceStationBuilder>();
+    Strip(scene, "DockExit", "", flight::kDockExit, flight::kDockExitSize, true)
+        .Add<StandardVehicleFixedCollider>();
 
     const float seaLength = flight::kSeaToX - flight::kSeaFromX;
     out.sea = Strip(scene, "SeaSurface", tag::kSea,

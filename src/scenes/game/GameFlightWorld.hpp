@@ -3,7 +3,8 @@
 // training scene): the targets the read-outs and the autopilot steer for ("SpaceTarget",
 // "EarthTarget", "EarthTarget2", "MoonTarget"), the repair zone with its payload pictures, the
 // station's fuel supply with its refuelling effect and sound, the station builder (for the
-// automatic undock), and what the drone can hit: the solid ground under the pad, the launch
+// automatic undock), the construction dock's exit trigger (which lets a drone started in space
+// go), and what the drone can hit: the solid ground under the pad, the launch
 // track's trigger (tagged "Track", on the scene's "Track" object when there is one) and the sea's
 // trigger (tagged "Sea"). Every placement is in WorldLayout.hpp (world::game::flight).
 

@@ -221,8 +221,10 @@ void BuildSupplies(Scene& scene, SceneObject& canvas, MainMenuScript& menu) {
         icon.Owner().SetActive(false);
         menu.*lives[i] = icon.Owner().Handle();
     }
-    TextLabel& none = ui::Label(scene, "NoVehicles", &vehicles.Owner(), "No vehicles left", 19,
-                                Color::Hex(0xffb36b), Anchor::Stretch, {}, {});
+    // Shown before the station has drones of its own as well as when they are used up: the
+    // words fit both.
+    TextLabel& none = ui::Label(scene, "NoVehicles", &vehicles.Owner(), "No drones at the station",
+                                19, Color::Hex(0xffb36b), Anchor::Stretch, {}, {});
     none.Stretch();
     none.SetBold(true);
     none.Owner().SetActive(false);

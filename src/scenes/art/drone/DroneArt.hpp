@@ -27,8 +27,11 @@ class DroneArt {
     static constexpr Vec2 kCornerNozzle{0.5f, 0.4f};
     // The main engine's bell exit, under the hull.
     static constexpr float kMainNozzleY = -0.5f;
-    // Where a carried payload hangs, under the main engine, and the parachute's canopy above.
-    static constexpr float kPayloadY = -1.15f;
+    // The nose: the top of the canopy, where the docking box sits (the drone docks and captures
+    // nose first), and where a carried item rides, ahead of the nose and clear of the antenna.
+    static constexpr float kNoseY = 0.54f;
+    static constexpr float kPayloadY = 1.45f;
+    // The parachute's canopy, above.
     static constexpr float kParachuteY = 2.1f;
 
     static ArtRef Drone();
