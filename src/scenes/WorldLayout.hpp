@@ -194,10 +194,12 @@ inline constexpr Vec2 kRepairZoneSize{6, 6};
 // The station's fuel pod, where the refuelling effect shows: above the build location, where
 // the station's stores stand.
 inline constexpr Vec2 kFuelPod{kBuildLocation.x, kBuildLocation.y + 13};
-// The sea: a trigger strip along height 0 from the end of the coast (x = 35.6) to past the
-// signal's edge at 3300, one unit deep, its top at the water line.
+// The sea: trigger strips along height 0 wherever the open sea is drawn, east from the end of
+// the coast (x = 35.6) and west from the ground's left edge (x = -30), one unit deep, their tops
+// at the water line.
 inline constexpr float kSeaFromX = 36;
-inline constexpr float kSeaToX = 3400;
+inline constexpr float kSeaToX = kOpenSeaEastX;
+inline constexpr float kWestSeaFromX = kOpenSeaWestX;
 inline constexpr float kSeaDepth = 1;
 // The ground under the pad and the apron: solid, its top at the deck, from the left edge of
 // the coast to its end, so a drone can land on the pad and the apron.

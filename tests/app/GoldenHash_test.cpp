@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x73a9f0bf2882435full};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x695f8f52d0194941ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x326ac76521bb4439ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xc2c0b7ff7a63a9ebull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
