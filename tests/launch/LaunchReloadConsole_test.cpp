@@ -10,17 +10,12 @@
 #include "launch/LaunchReloadConsole.hpp"
 #include "launch/StandardLaunchReload.hpp"
 #include "platform/DebugLog.hpp"
-#include "platform/GameLoop.hpp"
-#include "platform/Keyboard.hpp"
-#include "platform/SceneDirector.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextLabel.hpp"
-#include "platform/ui/UiInput.hpp"
-#include "scenes/SceneCatalog.hpp"
 #include "state/PlayerPrefsManager.hpp"
-#include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "station/StandardSpaceStationBuilder.hpp"
+#include "support/GameSceneTest.hpp"
 
 namespace oy {
 namespace {
@@ -41,33 +36,13 @@ std::string InCard(const char* button) {
     return std::string(kCard) + "/" + button;
 }
 
-class LaunchReloadConsoleTest : public test::StateTest {
+class LaunchReloadConsoleTest : public test::GameSceneTest {
   protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        Keyboard::ReleaseAll();
-        RegisterScenes(director);
-        ASSERT_TRUE(director.LoadNow("Game"));
-        Frames(2);
-    }
-    void TearDown() override {
-        Keyboard::ReleaseAll();
-        StateTest::TearDown();
-    }
-
-    Scene& Active() { return *director.Active(); }
     S& Board() { return *Active().FindScript<S>(); }
     LaunchReloadConsole& Console() { return *Active().FindScript<LaunchReloadConsole>(); }
     bool CardShown() { return Active().FindByPath(kCard)->IsActive(); }
     const std::string& ResetText() {
         return Active().FindByPath(InCard("ResetBuild"))->Get<Button>()->Text();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame();
-    }
-    void Seconds(double seconds) {
-        const double until = Active().GetClock().Time() + seconds;
-        while (Active().GetClock().Time() < until) loop.RunFrame();
     }
     // Opens the console and taps one of its buttons, as a player does between two frames.
     void Tap(const char* button) {
@@ -78,10 +53,6 @@ class LaunchReloadConsoleTest : public test::StateTest {
         ASSERT_TRUE(input.ClickControl(Active(), InCard(button))) << button;
         loop.RunFrame();
     }
-
-    SceneDirector director;
-    GameLoop loop{director};
-    UiInput input;
 };
 
 TEST_F(LaunchReloadConsoleTest, TheTestButtonOpensAndClosesTheConsoleAndSoDoesItsCloseButton) {
@@ -159,8 +130,7 @@ void StoreAGame() {
 
 TEST_F(LaunchReloadConsoleTest, ResetBuildNeedsASecondTapWhileItAsksSure) {
     StoreAGame();
-    ASSERT_TRUE(director.LoadNow("Game"));
-    Frames(2);
+    LoadGame();
     ASSERT_EQ(S::buildstation, 3);
     const int loads = director.LoadCount();
 
