@@ -46,8 +46,11 @@ class StandardLaunchReload : public GameScript {
     // The station builder's hand-over, as the Build button does it.
     void BuildButton();
 
-    // Stores a new game's progress (see the .cpp for the keys); memory keeps its values until
-    // the next scene load reads the store again.
+    // Stores a new game: 0 for the build stage, the station, dock and moonlander progress, the
+    // station build-drone steps, the junk field, the fuel pod, the component stores, the vehicles
+    // used, the telescopes, the ministation and the animation selector; the lander build-drone
+    // steps, the station stores and the drone bays are kept. In memory only the build stage
+    // changes: the rest holds the old game until the next scene load reads the store again.
     void BuildReset();
     // Fills the component and station stores a step, and the fuel pod, and stores them.
     void BuildStationTest();
