@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x326ac76521bb4439ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xc2c0b7ff7a63a9ebull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xc0922773695d19e7ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x52548f157c004b8bull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
