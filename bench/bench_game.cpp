@@ -6,6 +6,11 @@
 //   BM_LaunchClimb_Draw       drawing that frame (world and dashboard) with SDL's software
 //                             renderer into a 1280x720 surface, the way headless screenshots
 //                             draw it; the simulation of each frame is not timed
+//   BM_SceneryView_Draw/view:N  drawing one still frame (world and dashboard) the same way, the
+//                             camera following a vehicle held at one place: 0 on the pad at the
+//                             default zoom, 1 low over the open sea at the farthest zoom (the most
+//                             of the sea a view shows), 2 sunk to where a drone is lost, at the
+//                             farthest zoom
 //
 // The launch is flown through the dashboard's controls as a player would: ROLL OUT, GO once the
 // gangways are away, steering at the climb's rate, stage 1 dropped when its eject unlocks. Each
@@ -14,6 +19,9 @@
 //
 // Counters: ms_per_frame (wall clock), height (the rocket's height when timing ended),
 // draw_calls (of the last drawn frame), objects (scene objects alive).
+//
+// The scenery views: the lander stands in for the vehicle (it flies on no signal, so the scene
+// holds still); its position is set on the blackboard, the camera follows it.
 //
 // Before the benchmarks, a check goes to standard error: heap allocations over 300 frames of the
 // climb (from height 300), with clouds spawning and leaving and the log and banner updating.
@@ -25,6 +33,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "launch/CameraScript.hpp"
 #include "launch/DashboardLaunch.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/GameLoop.hpp"
@@ -34,8 +43,10 @@
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/UiInput.hpp"
 #include "scenes/SceneCatalog.hpp"
+#include "state/CameraFocus.hpp"
 #include "state/StaticsnVariables.hpp"
 
 #include "AllocationCounting.hpp"
@@ -63,12 +74,17 @@ class Launch {
     oy::Scene& Active() { return *director_.Active(); }
     void Frame() { loop_.RunFrame(); }
 
-    // A fresh scene flown to the start of the timed climb; false if the launch went wrong.
-    bool FlyToClimb() {
+    // A fresh scene, its camera settled on the pad.
+    bool Load() {
         oy::AppServices::Reset();
         stageOneDropped_ = false;
         if (!director_.LoadNow("Game")) return false;
         Frames(2);
+        return true;
+    }
+    // A fresh scene flown to the start of the timed climb; false if the launch went wrong.
+    bool FlyToClimb() {
+        if (!Load()) return false;
         if (!input_.ClickControl(Active(), std::string(kPanel) + "RollOut")) return false;
         if (!Until([&] { return Usable(std::string(kPanel) + "Go"); }, 30 * 30)) return false;
         if (!input_.ClickControl(Active(), std::string(kPanel) + "Go")) return false;
@@ -176,6 +192,42 @@ void BM_LaunchClimb_Draw(benchmark::State& state) {
     state.counters["draw_calls"] = context.DrawCalls();
 }
 BENCHMARK(BM_LaunchClimb_Draw)->Unit(benchmark::kMillisecond);
+
+void BM_SceneryView_Draw(benchmark::State& state) {
+    struct View {
+        float x, y, zoom;
+    };
+    const float farthest = oy::CameraScript::kZoomRange;
+    const View views[] = {{0, 5, 0}, {2250, 0, farthest}, {2250, -20, farthest}};
+    const View& view = views[state.range(0)];
+    oy::OffscreenTarget target(kWidth, kHeight);
+    Launch launch;
+    if (!target.IsValid() || !launch.Load()) {
+        state.SkipWithError("no software renderer or no game scene");
+        return;
+    }
+    launch.Active().FindScript<S>()->camerafocus = oy::focus::kLander;
+    S::landerx = view.x;
+    S::landery = view.y;
+    launch.Active().FindScript<oy::CameraScript>()->nearfar->SetValue(view.zoom);
+    launch.Frame();
+    oy::RenderContext context(target.Renderer());
+    oy::SceneRenderer renderer;
+    const auto draw = [&] {
+        context.ResetDrawCalls();
+        renderer.Draw(launch.Active(), context);
+        SDL_RenderFlush(context.Native());
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) draw();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) draw();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = frames > 0 ? seconds * 1000.0 / frames : 0.0;
+    state.counters["draw_calls"] = context.DrawCalls();
+}
+BENCHMARK(BM_SceneryView_Draw)->ArgName("view")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Heap allocations of 300 frames of the climb, in the clouds (from height 300) and above them
 // (from 850, where no more clouds are made), reported on standard error.

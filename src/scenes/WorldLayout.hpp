@@ -156,6 +156,16 @@ inline constexpr float kFacilitiesX = 0;
 // the transporter parked at 29 stand on land.
 inline constexpr float kCoastExtension = 17;
 
+// The open sea: the coast's sea repeats to both sides across the play area (x -200 to 3300,
+// where the signal fades) and past it by more than any view shows: the camera looks at most 15
+// to the side of a vehicle (its offset slider and its own 5), and half the widest view is 45
+// units (20:9 at the farthest zoom). Checked in GameScenery.cpp.
+inline constexpr float kOpenSeaWestX = -400;
+inline constexpr float kOpenSeaEastX = 3700;
+// The sea's depths reach below the lowest view: a drone is lost at height -20, the camera looks
+// from up to 5.5 below it and shows 20.4 below its centre at the farthest zoom (to about -46).
+inline constexpr float kSeaFloorY = -100;
+
 // Clouds over the coast: high ones above the pad, low ones out to sea; (x, y, scale).
 inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
                                    {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
@@ -184,10 +194,12 @@ inline constexpr Vec2 kRepairZoneSize{6, 6};
 // The station's fuel pod, where the refuelling effect shows: above the build location, where
 // the station's stores stand.
 inline constexpr Vec2 kFuelPod{kBuildLocation.x, kBuildLocation.y + 13};
-// The sea: a trigger strip along height 0 from the end of the coast (x = 35.6) to past the
-// signal's edge at 3300, one unit deep, its top at the water line.
+// The sea: trigger strips along height 0 wherever the open sea is drawn, east from the end of
+// the coast (x = 35.6) and west from the ground's left edge (x = -30), one unit deep, their tops
+// at the water line.
 inline constexpr float kSeaFromX = 36;
-inline constexpr float kSeaToX = 3400;
+inline constexpr float kSeaToX = kOpenSeaEastX;
+inline constexpr float kWestSeaFromX = kOpenSeaWestX;
 inline constexpr float kSeaDepth = 1;
 // The ground under the pad and the apron: solid, its top at the deck, from the left edge of
 // the coast to its end, so a drone can land on the pad and the apron.

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xe4bf3659c6a9d77full};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xdd7c65c22fa42b67ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xc0922773695d19e7ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x52548f157c004b8bull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -121,6 +121,17 @@ class WindowUnderXvfb : public ::testing::Test {
         std::this_thread::sleep_for(1000ms);
     }
 
+    // Waits until the game (started with --log) has printed `line`: a busy machine or a slow
+    // build stalls in its first frames, while it draws every picture once, and would read a whole
+    // click or key press in one frame, or together with the window's taking focus.
+    void WaitForLine(const std::string& line, std::chrono::seconds limit = 20s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (game_.Out().find(line) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline && game_.IsRunning()) {
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
     void Xdo(const std::vector<std::string>& args) {
         const ProgramRun run = test::RunWithEnvironment(xdotool_, args, environment_, 3s);
         EXPECT_EQ(run.status, 0) << "xdotool failed: " << run.err;
@@ -180,9 +191,10 @@ TEST_F(WindowUnderXvfb, MouseClicksInTheWindowReachTheShowcaseButton) {
 // the rocket is brought and fuelled, does nothing.
 TEST_F(WindowUnderXvfb, RollOutInTheWindowStartsThePadSequence) {
     TempFolder folder;
-    StartGame({"--scene", "Game", "--seconds", "8", "--size", "1280x720", "--store",
+    StartGame({"--scene", "Game", "--seconds", "10", "--size", "1280x720", "--store",
                folder / "s.json", "--log"});
     if (HasFatalFailure()) return;
+    WaitForLine("LaunchControl# LaunchPad Team Comms OK");
     // The panel's card spans (12, 420) to (396, 544); its buttons are 84 x 56 from y 462.
     constexpr int kButtonsY = 420 + 42 + 28;
     constexpr int kRollOutX = 12 + 12 + 42, kGoX = kRollOutX + 92;
@@ -213,13 +225,8 @@ TEST_F(WindowUnderXvfb, TheDroneFliesOnTheKeysAndTheHeldThrusterButtons) {
                folder / "s.json", "--dump-state", dump, "--log"});
     if (HasFatalFailure()) return;
     // The last line of the crews' start-up reports, a few seconds into the scene: the drone is
-    // there and the frames run at their pace (a slow build's first frames, which draw every
-    // picture for the first time, would read a whole key press at once).
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (game_.Out().find("LaunchControl# LaunchPad Team Comms OK") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline && game_.IsRunning()) {
-        std::this_thread::sleep_for(50ms);
-    }
+    // there and the frames run at their pace.
+    WaitForLine("LaunchControl# LaunchPad Team Comms OK");
     Xdo({"keydown", "x"});
     std::this_thread::sleep_for(2000ms);
     Xdo({"keyup", "x"});

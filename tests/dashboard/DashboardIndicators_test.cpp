@@ -349,12 +349,15 @@ TEST_F(ReadoutsTest, EachSelectionShowsOneHighlightAndReportsItsLine) {
                                     &D::highlight7,           &D::highlight10,
                                     &D::telescope1highlight,  &D::telescope2highlight,
                                     &D::ministationhighlight, &D::highlight4};
+    // Called through a local pointer: GCC's undefined-behaviour checks misread a call through a
+    // member-function pointer on the fixture's own member.
+    D* const indicators = ind;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        (ind->*c.select)();
+        (indicators->*c.select)();
         EXPECT_EQ(S::dashindicatortarget, c.number);
         for (ObjectHandle D::*field : all) {
-            EXPECT_EQ((ind->*field)->IsActive(), field == c.highlight);
+            EXPECT_EQ((indicators->*field)->IsActive(), field == c.highlight);
         }
         ASSERT_FALSE(log->said.empty());
         EXPECT_EQ(log->said.back(), std::string("MissionControl# ") + c.line);

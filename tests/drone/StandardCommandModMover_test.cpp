@@ -75,10 +75,13 @@ TEST_F(DroneTest, ThrustFactorsFollowTheAltitudeBandIncludingItsEdges) {
         {9500, 0, &M::Backward, -2, -0.05f},
     };
     S::mainenginethrustlevel = 1;
+    // Called through a local pointer: GCC's undefined-behaviour checks misread a call through a
+    // member-function pointer on the fixture's own member.
+    M* const flight = mover;
     for (const Case& c : cases) {
         Active().FindByName("Drone0")->transform.SetPosition({0, c.height, 0});
         body->SetVelocity({0, c.startVy});
-        (mover->*c.thrust)();
+        (flight->*c.thrust)();
         Active().PhysicsTick();
         const float expected = c.startVy + Kick(c.factor) - c.gravityScale * kGravity * kTick;
         EXPECT_NEAR(body->Velocity().y, expected, 2e-3f) << "at " << c.height;

@@ -104,9 +104,15 @@ struct CopyRange {
 // backdrop scaled to almost nothing); it is drawn no more often than that.
 constexpr int kMostCopiesAcross = 64;
 
+// Copy numbers past this are far outside any view (and outside an int's reach once floored).
+constexpr float kFarthestCopy = 1e6f;
+
 // The copies of the box (boxMin, extent in the object's plane) that cover the whole view: the
-// screen's corners taken into the object's plane, in box sizes from the box's corner.
-CopyRange CopiesCoveringView(const Pose& pose, const WorldView& view, Vec2 boxMin, Vec2 extent) {
+// screen's corners taken into the object's plane, in box sizes from the box's corner. With
+// `repeats` only the copies among those (the box and so many beside it) are taken; a view that
+// meets none of them gives a range with first > last.
+CopyRange CopiesCoveringView(const Pose& pose, const WorldView& view, Vec2 boxMin, Vec2 extent,
+                             const Sprite::Repeats* repeats) {
     const float det = pose.a * pose.d - pose.b * pose.c;
     float lowX = 0, highX = 0, lowY = 0, highY = 0;
     bool first = true;
@@ -123,13 +129,23 @@ CopyRange CopiesCoveringView(const Pose& pose, const WorldView& view, Vec2 boxMi
         highY = first ? v : std::max(highY, v);
         first = false;
     }
-    auto span = [](float low, float high, int& from, int& to) {
-        from = static_cast<int>(std::floor(low));
-        to = std::min(static_cast<int>(std::floor(high)), from + kMostCopiesAcross - 1);
+    auto span = [](float low, float high, float fewest, float most, int& from, int& to) {
+        low = std::clamp(std::floor(low), fewest, most + 1);
+        high = std::clamp(std::floor(high), fewest - 1, most);
+        from = static_cast<int>(low);
+        to = std::min(static_cast<int>(high), from + kMostCopiesAcross - 1);
     };
+    const float far = kFarthestCopy;
     CopyRange range;
-    span(lowX, highX, range.firstX, range.lastX);
-    span(lowY, highY, range.firstY, range.lastY);
+    if (repeats) {
+        span(lowX, highX, static_cast<float>(-repeats->left), static_cast<float>(repeats->right),
+             range.firstX, range.lastX);
+        span(lowY, highY, static_cast<float>(-repeats->below), static_cast<float>(repeats->above),
+             range.firstY, range.lastY);
+    } else {
+        span(lowX, highX, -far, far, range.firstX, range.lastX);
+        span(lowY, highY, -far, far, range.firstY, range.lastY);
+    }
     return range;
 }
 
@@ -158,11 +174,15 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
         1.0f / view.pixelsPerUnit;
     const Vec2 centerOnScreen = view.ToScreen(pose.ToWorld(boxCenter));
     const float reach = reachWorld * view.pixelsPerUnit;
-    const bool fillsView = tiled_ && fillsView_ && extent.x > 0 && extent.y > 0;
+    const bool boxed = extent.x > 0 && extent.y > 0;
+    const bool fillsView = tiled_ && fillsView_ && boxed;
+    const Repeats& r = repeats_;
+    const bool repeats =
+        tiled_ && !fillsView && boxed && (r.left > 0 || r.right > 0 || r.below > 0 || r.above > 0);
     const bool offScreen =
         centerOnScreen.x + reach < 0 || centerOnScreen.x - reach > view.outputSize.x ||
         centerOnScreen.y + reach < 0 || centerOnScreen.y - reach > view.outputSize.y;
-    if (offScreen && !fillsView) return;
+    if (offScreen && !fillsView && !repeats) return;
 
     // A mirrored height is a flip top to bottom, or the same picture turned half round and
     // flipped left to right: take whichever needs less turning (unturned quads draw faster).
@@ -198,7 +218,8 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
 
     // Tiled: the box shows the art shifted by the offset and wrapped round, as up to four
     // pieces of the texture. Each piece is placed through the pose, so flips and turns hold.
-    // A box that fills the view is drawn again beside itself until the screen is covered.
+    // A box that fills the view is drawn again beside itself until the screen is covered; a
+    // repeated one only as often as it repeats, and only where the screen shows it.
     const Texture& texture = context.TileTextureFor(art_);
     TileSpan columns[2], rows[2];
     const int columnCount = SplitAxis(texture.width, textureOffset_.x, false, columns);
@@ -225,8 +246,10 @@ void Sprite::DrawWorld(RenderContext& context, const WorldView& view) {
             }
         }
     };
-    const CopyRange copies =
-        fillsView ? CopiesCoveringView(pose, view, boxMin, extent) : CopyRange{};
+    CopyRange copies;
+    if (fillsView || repeats) {
+        copies = CopiesCoveringView(pose, view, boxMin, extent, repeats ? &repeats_ : nullptr);
+    }
     for (int copyX = copies.firstX; copyX <= copies.lastX; ++copyX) {
         for (int copyY = copies.firstY; copyY <= copies.lastY; ++copyY) {
             drawCopy({boxMin.x + extent.x * static_cast<float>(copyX),

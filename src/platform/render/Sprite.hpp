@@ -8,7 +8,9 @@
 // sprite may also fill the view: its box then repeats on every side, each copy showing the same
 // shifted picture, out to the screen's edges, so a backdrop never shows an edge whatever its
 // scale, the zoom or the screen's shape. The box keeps its place and size; only more of the
-// seamless picture is seen around it.
+// seamless picture is seen around it. Instead of filling the view, a tiled sprite may repeat its
+// box a given number of times to each side (a strip of sea along the whole coast); of those
+// copies only the ones on screen are drawn, so a long row costs no more than the view shows.
 
 #include "platform/Component.hpp"
 #include "platform/render/Art.hpp"
@@ -43,6 +45,13 @@ class Sprite : public Component, public Drawable {
     void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
     bool FillsView() const { return fillsView_; }
     void SetFillsView(bool fills) { fillsView_ = fills; }
+    // Copies of the box beside it in its own plane: so many box widths to the left and right,
+    // box heights below and above. Filling the view overrides them.
+    struct Repeats {
+        int left = 0, right = 0, below = 0, above = 0;
+    };
+    Repeats GetRepeats() const { return repeats_; }
+    void SetRepeats(Repeats repeats) { repeats_ = repeats; }
 
     // Made in creation order; the renderer uses it to keep equal orders stable.
     unsigned long Sequence() const { return sequence_; }
@@ -65,6 +74,7 @@ class Sprite : public Component, public Drawable {
     bool flipX_ = false;
     bool tiled_ = false;
     bool fillsView_ = false;
+    Repeats repeats_;
     Vec2 textureOffset_;
     unsigned long sequence_ = 0;
 };

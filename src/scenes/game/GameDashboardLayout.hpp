@@ -22,10 +22,15 @@
 // flag navthrustleft) pushes it to its right, so that button sits on the right of the cluster
 // with an arrow to the right; the top-left thruster (`tleft`) turns it clockwise.
 //
+// The tools box holds the test console's TEST button on its left and the camera's on its right;
+// the console (GameTestConsole) opens in the middle of the screen.
+//
 // Control paths: Canvas/Dashboard/RocketControlPanel/{Steering/Rotation, Eject/Stage1,
 // Eject/Peak, Eject/Panel}; Canvas/Dashboard/LanderControlPanel/{Thrusters/Up, Thrusters/Down,
 // Thrusters/Left, Thrusters/Right, Thrusters/TopLeft, Thrusters/TopRight, Engine/MainUp,
-// Engine/MainDown, Engine/Gear}; Canvas/Dashboard/TopBar/{Menu, Log}.
+// Engine/MainDown, Engine/Gear}; Canvas/Dashboard/TopBar/{Menu, Log}; Canvas/Dashboard/TestButton;
+// Canvas/Dashboard/TestConsole/{Close, Payload, Satellite1, Satellite2, Build, FillStores,
+// Fuel500, Damage8, ResetBuild}.
 
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
@@ -61,6 +66,11 @@ inline constexpr Region kBanner{Anchor::Top, {0, kEdge}, {404, 54}};
 inline constexpr Region kSignal{Anchor::Top, {0, 72}, {404, 32}};
 inline constexpr Region kReadoutsRight{Anchor::TopRight, {-160, kEdge}, {268, 92}};
 inline constexpr Region kToolButtons{Anchor::TopRight, {-kEdge, kEdge}, {136, 64}};
+// The left place of the tools box: the test console's button.
+inline constexpr Region kTestButton{Anchor::TopRight, {-kEdge - 72, kEdge}, {64, 64}};
+// The test console: two columns of four 56-pixel buttons under a heading row, in the middle of
+// the screen, clear of the tools box so its button still closes it.
+inline constexpr Region kTestConsole{Anchor::Center, {0, 0}, {332, 340}};
 
 // Left column under the top row: the log, then the launch panel down to the drone's thrusters.
 inline constexpr Region kSystemLog{Anchor::TopLeft, {kEdge, 112}, {384, 300}};

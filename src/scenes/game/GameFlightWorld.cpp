@@ -97,11 +97,12 @@ FlightWorld BuildFlightWorld(Scene& scene) {
     Strip(scene, "DockExit", "", flight::kDockExit, flight::kDockExitSize, true)
         .Add<StandardVehicleFixedCollider>();
 
-    const float seaLength = flight::kSeaToX - flight::kSeaFromX;
-    out.sea = Strip(scene, "SeaSurface", tag::kSea,
-                    {flight::kSeaFromX + seaLength * 0.5f, -flight::kSeaDepth * 0.5f},
-                    {seaLength, flight::kSeaDepth}, true)
-                  .Handle();
+    const auto sea = [&scene](std::string_view name, float fromX, float toX) -> SceneObject& {
+        return Strip(scene, name, tag::kSea, {(fromX + toX) * 0.5f, -flight::kSeaDepth * 0.5f},
+                     {toX - fromX, flight::kSeaDepth}, true);
+    };
+    out.sea = sea("SeaSurface", flight::kSeaFromX, flight::kSeaToX).Handle();
+    sea("WestSeaSurface", flight::kWestSeaFromX, flight::kGroundFromX);
     const float groundLength = flight::kGroundToX - flight::kGroundFromX;
     out.ground = Strip(scene, "Ground", "",
                        {flight::kGroundFromX + groundLength * 0.5f,

@@ -1,7 +1,9 @@
 #include "scenes/game/GameScenery.hpp"
 
+#include <cmath>
 #include <memory>
 
+#include "drone/StandardCommandModCollision.hpp"
 #include "launch/CameraScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/render/Camera.hpp"
@@ -47,6 +49,34 @@ Template CloudTemplate(ArtRef cloud) {
             }};
 }
 
+// The open sea reaches past the farthest any view can show beside or below the play area.
+constexpr float kWidestHalfView =  // 20:9 at the farthest zoom
+    Camera::kReferenceFocalLength * Camera::kReferenceFocalLength /
+    (CameraScript::kCameraSize - CameraScript::kZoomRange) * 20 / 9;
+constexpr float kFarthestLook = CameraScript::kOffsetXRange + 5;  // the slider and the camera's 5
+static_assert(game::kOpenSeaWestX < -200 - kFarthestLook - kWidestHalfView &&
+                  game::kOpenSeaEastX > 3300 + kFarthestLook + kWidestHalfView,
+              "the open sea reaches past every view of the play area's edges");
+static_assert(game::kSeaFloorY < StandardCommandModCollision::kFloor - 0.5f -
+                                     CameraScript::kOffsetYRange - kWidestHalfView * 9 / 20,
+              "the depths reach below the lowest view of a sinking drone");
+
+// Repeats an object's sea picture beside itself (it stays the coast's own in the middle) out to
+// both ends of the open sea. Its copies show the same drift and bob as the picture itself.
+void RepeatAcrossOpenSea(SceneObject& object) {
+    Sprite& sprite = *object.Get<Sprite>();
+    const Art& art = *sprite.GetArt();
+    const float scale = object.transform.LossyScale().x;
+    const float width = (art.Max().x - art.Min().x) * scale;
+    const float west = object.transform.Position().x + art.Min().x * scale;
+    auto copies = [width](float reach) { return static_cast<int>(std::ceil(reach / width)); };
+    Sprite::Repeats repeats;
+    repeats.left = copies(west - game::kOpenSeaWestX);
+    repeats.right = copies(game::kOpenSeaEastX - (west + width));
+    sprite.SetTiled(true);
+    sprite.SetRepeats(repeats);
+}
+
 // The near sea scrolls slowly to the side, a wave strip bobs in front of it.
 void BuildSea(Scene& scene, SceneObject& world) {
     const float seaY = SeaArt::kNearSeaY + 0.1f;
@@ -55,22 +85,24 @@ void BuildSea(Scene& scene, SceneObject& world) {
         SeaArt::WaveStrip(140, 7, 1.0f, Color::Hex(0x6bbcee), SeaArt::SeaColor(seaY - 0.2f),
                           Color::White().WithAlpha(0.7f)),
         order::kSea);
-    sea.Get<Sprite>()->SetTiled(true);
     sea.SetTag(tag::kSea);
     sea.Add<StandardStaticSea>();
+    RepeatAcrossOpenSea(sea);
 
     // The strip's own numbers bob it between x 1633.2 and 1639.2 and y -11.72 and -10.72 in its
-    // row; the row puts that range just in front of the coast.
+    // row; the row puts that range just in front of the coast, the strip's west end swaying
+    // between x -78 and -72. Seventeen waves of 9 make it 153 long.
+    constexpr float kStripLength = 153, kStripWestmost = -78;
     SceneObject& row = scene.CreateObject("WaveRow", &world);
-    const float middleX = (Waves::kLeftX + Waves::kRightX) * 0.5f;
-    row.transform.SetLocalPosition({-middleX, -3.3f - Waves::kHighY, 0});
+    row.transform.SetLocalPosition(
+        {kStripWestmost + kStripLength * 0.5f - Waves::kLeftX, -3.3f - Waves::kHighY, 0});
     const float stripY = -3.3f;
     SceneObject& strip = SpriteObject(
         scene, "WaveStrip", &row, {Waves::kLeftX, Waves::kHighY},
-        SeaArt::WaveStrip(150, 9, 1.2f, Color::Hex(0x3f98d8), SeaArt::SeaColor(stripY - 0.3f),
-                          Color::White().WithAlpha(0.8f)),
+        SeaArt::WaveStrip(kStripLength, 9, 1.2f, Color::Hex(0x3f98d8),
+                          SeaArt::SeaColor(stripY - 0.3f), Color::White().WithAlpha(0.8f)),
         order::kWaves);
-    strip.Get<Sprite>()->SetTiled(true);
+    RepeatAcrossOpenSea(strip);
     Waves& waves = row.Add<Waves>();
     waves.waves = strip.Handle();
 }
@@ -108,12 +140,17 @@ GameCamera BuildGameCamera(Scene& scene) {
 void BuildGameScenery(Scene& scene, const GameCamera& camera) {
     SceneObject& world = scene.CreateObject("Scenery");
     SpriteObject(scene, "FarHills", &world, {0, 0}, CoastArt::FarHills(), order::kHills);
-    SpriteObject(scene, "FarSea", &world, {0, 0}, SeaArt::Sea(), order::kFarSea);
+    RepeatAcrossOpenSea(
+        SpriteObject(scene, "FarSea", &world, {0, 0}, SeaArt::Sea(), order::kFarSea));
     SpriteObject(scene, "Land", &world, {0, 0}, CoastArt::Land(game::kCoastExtension),
                  order::kLand);
     SpriteObject(scene, "Facilities", &world, {game::kFacilitiesX, CoastArt::kApronY},
                  CoastArt::Facilities(), order::kFacilities);
+    // The near sea only hides the foot of the land; the open sea needs no second layer of it.
     SpriteObject(scene, "NearSea", &world, {0, 0}, SeaArt::NearSea(), order::kNearSea);
+    // Below the near sea, in its colour, the depths the camera sees when it looks down low.
+    RepeatAcrossOpenSea(SpriteObject(scene, "Depths", &world, {0, 0},
+                                     SeaArt::Depths(game::kSeaFloorY), order::kNearSea));
     BuildSea(scene, world);
 
     const ArtRef cloud = SkyArt::Cloud();

@@ -6,7 +6,8 @@
 // both always fill the screen. In the world: the
 // hills on the horizon, the coast with its buildings, the sea (tagged "Sea") drifting in front of
 // the coast, a bobbing wave strip, a few low clouds over the coast and the cloud spawner that
-// puts clouds around the climbing camera.
+// puts clouds around the climbing camera. The sea's pictures and its depths repeat to both sides
+// as the open sea, across the whole play area and below the lowest view.
 
 #include "platform/Handle.hpp"
 

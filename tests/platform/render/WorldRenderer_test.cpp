@@ -314,6 +314,61 @@ TEST_F(WorldRendering, TiledSpriteThatFillsTheViewCoversTheWholeScreen) {
     EXPECT_GT(At(2, 2).g, 128);
 }
 
+// A repeated tiled sprite stands beside itself only as often as it repeats: the row of copies
+// ends where the repeats end on each side, every copy shows the same shifted picture, and only
+// the copies on screen are drawn, however long the row.
+TEST_F(WorldRendering, RepeatedTiledSpriteDrawsItsCopiesOnScreenAndNoMore) {
+    camera->SetBackground(Color::Hex(0x00ff00));
+    auto isBackground = [&](int x, int y) { return At(x, y).g > 128; };
+    auto pattern = std::make_shared<Art>("Pattern");
+    pattern->Rect({0, 0}, {1, 1}, kRed);
+    pattern->Rect({1, 0}, {2, 1}, kBlue);
+    Sprite& sprite = AddSprite("Row", pattern, 0, {-1, -0.5f});
+    sprite.SetTiled(true);
+    // The box covers x 150..170 and y 85..95; two copies to its left, three to its right and
+    // one above: x 110..230, y 75..95.
+    sprite.SetRepeats({2, 3, 0, 1});
+    Render();
+    EXPECT_TRUE(IsRed(112, 90)) << "the leftmost copy starts red";
+    EXPECT_TRUE(IsBlue(228, 90)) << "the rightmost copy ends blue";
+    EXPECT_TRUE(IsRed(192, 80)) << "the copy above the third on the right";
+    EXPECT_TRUE(isBackground(107, 90)) << "nothing left of the leftmost copy";
+    EXPECT_TRUE(isBackground(233, 90)) << "nothing right of the rightmost copy";
+    EXPECT_TRUE(isBackground(160, 72)) << "one copy above, not two";
+    EXPECT_TRUE(isBackground(160, 98)) << "no copy below";
+    for (int x = 110; x < 230; ++x) {
+        EXPECT_FALSE(isBackground(x, 90)) << "the copies meet without a gap at x " << x;
+    }
+
+    sprite.SetTextureOffset({0.5f, 0});
+    Render();
+    EXPECT_TRUE(IsBlue(112, 90)) << "each copy shows the same shifted picture";
+    EXPECT_TRUE(IsRed(228, 90));
+
+    // A long row: a view of 16 copies draws those (two pieces each, shifted) and not the rest.
+    sprite.SetRepeats({0, 100000, 0, 0});
+    cameraObject->transform.SetPosition({1000, 0, 0});
+    context.ResetDrawCalls();
+    Render();
+    EXPECT_FALSE(isBackground(5, 90)) << "its own box far off screen, the copies still show";
+    EXPECT_FALSE(isBackground(315, 90));
+    EXPECT_LE(context.DrawCalls(), 2 * 17);
+
+    // Past either end of the row nothing is drawn.
+    for (const float x : {-20.0f, 200020.0f}) {
+        cameraObject->transform.SetPosition({x, 0, 0});
+        context.ResetDrawCalls();
+        Render();
+        EXPECT_EQ(context.DrawCalls(), 0) << "camera at x " << x;
+        EXPECT_TRUE(isBackground(160, 90));
+    }
+
+    // Filling the view overrides the repeats.
+    sprite.SetFillsView(true);
+    Render();
+    EXPECT_FALSE(isBackground(160, 90));
+}
+
 TEST_F(WorldRendering, ArtIsRasterisedOnceForManyFrames) {
     const ArtRef art = SquareArt(kWhite);
     AddSprite("A", art, 0, {-3, 0});

@@ -1,6 +1,7 @@
 #include "scenes/art/sea/SeaArt.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -37,9 +38,19 @@ ArtRef SeaArt::NearSea() {
     return art;
 }
 
+ArtRef SeaArt::Depths(float floorY) {
+    auto art = std::make_shared<Art>("Depths");
+    art->Rect({kWest, floorY}, {kEast, kSeaBottomY}, SeaColor(kSeaBottomY));
+    art->SetPixelsPerUnit(1);  // one colour: a small texture, stretched, shows it all the same
+    return art;
+}
+
 ArtRef SeaArt::WaveStrip(float width, float period, float height, Color crest, Color body,
                          Color foam) {
     auto art = std::make_shared<Art>("WaveStrip");
+    // A part of a wave at the end would break the surface where one strip meets the next.
+    assert(std::fabs(width / period - std::round(width / period)) < 1e-3f &&
+           "a wave strip holds a whole number of waves");
     const float half = width * 0.5f;
     const float amplitude = height * 0.16f;
     const float level = height * 0.1f;
