@@ -63,46 +63,65 @@ constexpr const char* kTransferred =
 
 }  // namespace
 
+// The steps after the first, a second apart: the text each shows, whether the close button
+// works again, and the step that follows it.
+struct StandardTaskScript::DockingStepEntry {
+    const char* text;
+    bool closable;
+    const char* next;
+    void (StandardTaskScript::*nextstep)();
+};
+const StandardTaskScript::DockingStepEntry StandardTaskScript::kDockingSteps[] = {
+    {kAirlock, false, "LanderDocked2", &StandardTaskScript::LanderDocked2},
+    {kSystemsCheck, false, "LanderDocked3", &StandardTaskScript::LanderDocked3},
+    {kSynchronised, false, "LanderDocked4", &StandardTaskScript::LanderDocked4},
+    {kTransferred, true, "LanderDocked5", &StandardTaskScript::LanderDocked5},
+};
+
 void StandardTaskScript::LanderDocked() {
-    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
-        board->allbuttondisabled = true;
-    }
+    SetButtonsLocked(true);
     Show(popupmission, true, "popupmission");
-    DockingStep(kCommencing, false);
+    ShowDockingText(kCommencing, false);
     Schedule("LanderDocked1", kDockingStepDelay, &StandardTaskScript::LanderDocked1);
 }
 
 void StandardTaskScript::LanderDocked1() {
-    DockingStep(kAirlock, false);
-    Schedule("LanderDocked2", kDockingStepDelay, &StandardTaskScript::LanderDocked2);
+    DockingStep(0);
 }
 
 void StandardTaskScript::LanderDocked2() {
-    DockingStep(kSystemsCheck, false);
-    Schedule("LanderDocked3", kDockingStepDelay, &StandardTaskScript::LanderDocked3);
+    DockingStep(1);
 }
 
 void StandardTaskScript::LanderDocked3() {
-    DockingStep(kSynchronised, false);
-    Schedule("LanderDocked4", kDockingStepDelay, &StandardTaskScript::LanderDocked4);
+    DockingStep(2);
 }
 
 void StandardTaskScript::LanderDocked4() {
-    DockingStep(kTransferred, true);
-    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
-        board->allbuttondisabled = false;
-    }
-    Schedule("LanderDocked5", kDockingStepDelay, &StandardTaskScript::LanderDocked5);
+    DockingStep(3);
+    SetButtonsLocked(false);  // the controls are handed over
 }
 
 void StandardTaskScript::LanderDocked5() {
     PopupMissionClose();
 }
 
-void StandardTaskScript::DockingStep(const char* text, bool closable) {
+void StandardTaskScript::DockingStep(int index) {
+    const DockingStepEntry& step = kDockingSteps[index];
+    ShowDockingText(step.text, step.closable);
+    Schedule(step.next, kDockingStepDelay, step.nextstep);
+}
+
+void StandardTaskScript::ShowDockingText(const char* text, bool closable) {
     if (TextLabel* label = Need(popmissiontext, "popmissiontext")) label->SetText(text);
     Play(beep, "beep");
     SetInteractable(popupclosebutton, closable, "popupclosebutton");
+}
+
+void StandardTaskScript::SetButtonsLocked(bool locked) {
+    if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->allbuttondisabled = locked;
+    }
 }
 
 void StandardTaskScript::PopupMissionClose() {

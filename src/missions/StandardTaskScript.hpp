@@ -60,8 +60,14 @@ class StandardTaskScript : public GameScript {
     void LanderDocked3();
     void LanderDocked4();
     void LanderDocked5();
-    // One text step of the sequence: the text, a beep, the close button (un)locked.
-    void DockingStep(const char* text, bool closable);
+    struct DockingStepEntry;
+    static const DockingStepEntry kDockingSteps[];
+    // Step `index` of kDockingSteps: its text shown, and the next step scheduled.
+    void DockingStep(int index);
+    // The pop-up's text, a beep, the close button (un)locked.
+    void ShowDockingText(const char* text, bool closable);
+    // The flight buttons locked or unlocked (`allbuttondisabled`).
+    void SetButtonsLocked(bool locked);
 };
 
 }  // namespace oy

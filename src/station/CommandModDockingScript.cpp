@@ -142,11 +142,7 @@ bool CommandModDockingScript::CaptureSatellite(SceneObject& other, StaticsnVaria
         if (other.CompareTag(candidate.tag)) look = &candidate;
     }
     if (!look) return false;
-    Show(this->*look->picture, true, look->what);
-    board.*look->flag = true;
-    board.satellitepayload = true;
-    S::dashindicatortarget = target::kStation;
-    PlayAtBox(dock, kDockVolume, "dock");
+    CarryJunk(this->*look->picture, look->what, look->flag, board);
 
     SceneObject* captured = other.transform.Parent();
     const int number = captured ? SatelliteNumber(captured->Name()) : 0;
@@ -165,11 +161,7 @@ bool CommandModDockingScript::CaptureSatellite(SceneObject& other, StaticsnVaria
 
 bool CommandModDockingScript::CaptureTelescope(SceneObject& other, StaticsnVariables& board) {
     if (!other.CompareTag(tag::kTelescope)) return false;
-    Show(telescope, true, "telescope");
-    board.telpayload = true;
-    board.satellitepayload = true;
-    S::dashindicatortarget = target::kStation;
-    PlayAtBox(dock, kDockVolume, "dock");
+    CarryJunk(telescope, "telescope", &S::telpayload, board);
 
     SceneObject* captured = other.transform.Parent();
     const TelescopeEntry* which = nullptr;
@@ -196,19 +188,15 @@ bool CommandModDockingScript::CaptureModule(SceneObject& other, StaticsnVariable
     if (!module) return false;
     DriftAway();
     other.SetActive(false);
-    Show(this->*module->picture, true, module->what);
     S::ministationstateint = module->state;
     PlayerPrefsManager::SetMinistation(module->state);
-    board.*module->flag = true;
-    board.satellitepayload = true;
     Log().CommandModUpdate(module->text);
     if (module->state == kMinistationSalvaged) {
         board.ministationbreakup = true;
         ClearPosition(target::kMinistation);
         Log().CommandModUpdate("Ministation Salvaged");
     }
-    S::dashindicatortarget = target::kStation;
-    PlayAtBox(dock, kDockVolume, "dock");
+    CarryJunk(this->*module->picture, module->what, module->flag, board);
     DamageUnlessInside(kModuleWindow);
     return true;
 }
@@ -245,6 +233,15 @@ bool CommandModDockingScript::DockMoonVehicle(const SceneObject& other, Staticsn
         Log().CommandModUpdate(kDamageLine);
     }
     return true;
+}
+
+void CommandModDockingScript::CarryJunk(const ObjectHandle& picture, const char* what,
+                                        bool StaticsnVariables::*flag, StaticsnVariables& board) {
+    Show(picture, true, what);
+    board.*flag = true;
+    board.satellitepayload = true;
+    S::dashindicatortarget = target::kStation;  // the drone heads for the station next
+    PlayAtBox(dock, kDockVolume, "dock");
 }
 
 // ---- Delayed steps ---------------------------------------------------------------------------

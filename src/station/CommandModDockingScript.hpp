@@ -90,6 +90,10 @@ class CommandModDockingScript : public GameScript {
     bool CaptureModule(SceneObject& other, StaticsnVariables& board);
     bool FuelUp(const SceneObject& other, StaticsnVariables& board);
     bool DockMoonVehicle(const SceneObject& other, StaticsnVariables& board);
+    // A piece of junk taken on board: its picture shown, its flag and `satellitepayload` set,
+    // the station as the next target, the dock sound.
+    void CarryJunk(const ObjectHandle& picture, const char* what, bool StaticsnVariables::*flag,
+                   StaticsnVariables& board);
 
     // Delayed steps.
     void PushAway();
