@@ -15,7 +15,6 @@
 #include "scenes/art/icons/IconArt.hpp"
 #include "scenes/game/GameDashboardReadouts.hpp"
 #include "scenes/game/GameRadarPanel.hpp"
-#include "scenes/game/GameTestConsole.hpp"
 #include "state/TankSizes.hpp"
 
 namespace oy {
@@ -303,7 +302,6 @@ GameDashboard BuildGameDashboard(Scene& scene, SceneObject& canvas) {
     indicators.navigationalslider = out.thrusterFuel;
     BuildNavigationReadouts(scene, dashboard, out, indicators);
     BuildRadar(scene, dashboard, out, dashboard.Add<StandardTaskScript>());
-    BuildTestConsole(scene, dashboard);
     return out;
 }
 

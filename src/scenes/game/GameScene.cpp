@@ -1,5 +1,6 @@
 #include "scenes/game/GameScene.hpp"
 
+#include "dashboard/DashBoardScript.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
@@ -10,6 +11,7 @@
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
+#include "scenes/game/GameTestConsole.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/GameProtector.hpp"
@@ -81,6 +83,8 @@ void BuildGameScene(Scene& scene) {
     manager.commandmod = DroneTemplate();
     BuildLaunchPanel(scene, *dashboard.launchPanel.Get(), site, RocketTemplate());
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
+    // The game's own: its operations write the stored progress, which training never does.
+    BuildTestConsole(scene, dashboard.panel->Owner());
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.

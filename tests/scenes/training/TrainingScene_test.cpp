@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "launch/StandardLaunchReload.hpp"
 #include "missions/TrainingCourse.hpp"
 #include "missions/TrainingRing.hpp"
 #include "platform/GameLoop.hpp"
@@ -72,6 +73,9 @@ TEST_F(TrainingSceneTest, TheDroneStartsInSpaceWithItsPanelsAndTheFirstRingNext)
     EXPECT_FALSE(Shown("Canvas/Dashboard/RocketControlPanel"));
     EXPECT_FALSE(Shown("Canvas/Dashboard/RocketFuelPanel"));
     EXPECT_TRUE(Shown("Canvas/Dashboard/LaunchPanel/Course"));
+    // The game's test console writes the stored progress: training has none.
+    EXPECT_EQ(Active().FindByPath("Canvas/Dashboard/TestButton"), nullptr);
+    EXPECT_EQ(Active().FindScript<StandardLaunchReload>(), nullptr);
 
     TrainingCourse& course = *Active().FindScript<TrainingCourse>();
     ASSERT_EQ(course.rings.size(), std::size(layout::kRings));
