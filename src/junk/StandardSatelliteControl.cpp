@@ -1,6 +1,12 @@
 #include "junk/StandardSatelliteControl.hpp"
 
+#include <string>
+
 #include "platform/ClassValues.hpp"
+#include "platform/Scene.hpp"
+#include "state/PlayerPrefsManager.hpp"
+#include "state/StaticsnVariables.hpp"
+#include "state/SystemLog.hpp"
 #include "state/TargetNumbers.hpp"
 
 namespace oy {
@@ -33,7 +39,11 @@ const ClassValues StandardSatelliteControl::classValues{"StandardSatelliteContro
                                                          {"t2x", &t2x},
                                                          {"t2y", &t2y},
                                                          {"xstationx", &xstationx},
-                                                         {"xstationy", &xstationy}}};
+                                                         {"xstationy", &xstationy},
+                                                         {"telescopestate1", &telescopestate1},
+                                                         {"telescopestate2", &telescopestate2},
+                                                         {"counter", &counter},
+                                                         {"satdiff", &satdiff}}};
 
 const StandardSatelliteControl::Coordinates StandardSatelliteControl::kByTarget[kPieces] = {
     {&J::sat1x, &J::sat1y},        {&J::sat2x, &J::sat2y}, {&J::sat3x, &J::sat3y},
@@ -47,6 +57,62 @@ static_assert(target::kMinistation - target::kSatellite1 + 1 == StandardSatellit
 const StandardSatelliteControl::Coordinates* StandardSatelliteControl::ForTarget(int number) {
     if (number < target::kSatellite1 || number > target::kMinistation) return nullptr;
     return &kByTarget[number - target::kSatellite1];
+}
+
+namespace {
+
+// Where the replacement of satellite N (1 to 10) appears: at the left (x = -200) or right
+// (x = 3400) edge of the field, at the height of its number, in a fixed look and angle.
+struct Replacement {
+    int look;  // 1, 2 or 3: the template satellite, satellite2 or satellite3
+    Vec2 at;
+    float angle;  // degrees
+};
+constexpr Replacement kReplacements[10] = {
+    {1, {-200, 2100}, 135}, {2, {-200, 2200}, 135}, {2, {-200, 2300}, 225}, {3, {3400, 2400}, 135},
+    {2, {3400, 2500}, 135}, {2, {3400, 2600}, 225}, {3, {-200, 2700}, 135}, {1, {-200, 2800}, 225},
+    {2, {3400, 2900}, 135}, {3, {3400, 3000}, 225}};
+
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kDisabled{0.8f, 0.8f, 0.8f, 0.5f};  // shared by the three sets
+
+}  // namespace
+
+ButtonColors StandardSatelliteControl::ColourSet(int look) {
+    const Color normal = look == 2 ? kGreen : look == 3 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+    return {normal, kGreen, kDisabled};
+}
+
+void StandardSatelliteControl::OnCreate() {
+    GameScript::OnCreate();
+    staticsnvariables = FindScript<StaticsnVariables>();
+    counter = 0;
+    satdiff = PlayerPrefsManager::GetSatDiff();
+    telescopestate1 = PlayerPrefsManager::GetTelescope1();
+    telescopestate2 = PlayerPrefsManager::GetTelescope2();
+}
+
+void StandardSatelliteControl::MidGameSatelliteInstantiation() {
+    ++satdiff;
+    PlayerPrefsManager::SetSatDiff(satdiff);
+    if (counter < 1 || counter > target::kSatellites) return;
+    const Replacement& made = kReplacements[counter - 1];
+    const Template* looks[] = {&satellite, &satellite2, &satellite3};
+    const char* names[] = {"satellite", "satellite2", "satellite3"};
+    const Template& from = *looks[made.look - 1];
+    if (Needs(from, names[made.look - 1])) {
+        GetScene().Create(from, {made.at.x, made.at.y, 0}, made.angle);
+    }
+    if (Button* button = Need(satellitebtn[static_cast<std::size_t>(counter - 1)],
+                              "satellitebtn" + std::to_string(counter))) {
+        button->SetInteractable(true);
+        button->SetColors(ColourSet(made.look));
+    }
+    Syslog();
+}
+
+void StandardSatelliteControl::Syslog() {
+    Log().MissionControlUpdate("Satellite acquired on radar");
 }
 
 }  // namespace oy

@@ -72,8 +72,26 @@ inline constexpr std::string_view kTrack = "Track";
 inline constexpr std::string_view kSea = "Sea";
 inline constexpr std::string_view kDummyPayload = "DummyPayload";  // the payload mover's dummy
 inline constexpr std::string_view kSatDamage = "Sat_Damage";
+// A satellite's docking box, by the satellite's look; its parent is the satellite.
 inline constexpr std::string_view kSatellite = "Satellite";
-inline constexpr std::string_view kTelescope = "Telescope";
+inline constexpr std::string_view kSatellite2 = "Satellite2";
+inline constexpr std::string_view kSatellite3 = "Satellite3";
+inline constexpr std::string_view kTelescope = "Telescope";  // a telescope's docking box
+// The ministation's modules, each tagged itself.
+inline constexpr std::string_view kAirlock1 = "Airlock1";
+inline constexpr std::string_view kAirlock2 = "Airlock2";
+inline constexpr std::string_view kHab1 = "Hab1";
+inline constexpr std::string_view kHab2 = "Hab2";
+inline constexpr std::string_view kLab2 = "Lab2";
+inline constexpr std::string_view kLab3 = "Lab3";
+inline constexpr std::string_view kLab4 = "Lab4";
+inline constexpr std::string_view kLab5 = "Lab5";
+inline constexpr std::string_view kCmdModPod = "cmdmodpod";
+inline constexpr std::string_view kCommPod = "commpod";
+inline constexpr std::string_view kStorePod = "Storepod";
+// The docking box of a transporter that a drone joins in mission two; its parent is the
+// transporter.
+inline constexpr std::string_view kTransporterDock = "TransporterDock";
 inline constexpr std::string_view kMoonLand = "MoonLand";
 inline constexpr std::string_view kMoonVehicleDockBox = "MoonVehicleDockBox";
 inline constexpr std::string_view kStationFuelUp = "StationFuelUp";

@@ -166,6 +166,34 @@ TEST(LaunchScripts, TheSpaceStartRollsTheDroneOutOfTheDockFollowsItAndLetsItFly)
         15);
 }
 
+TEST(LaunchScripts, TheDockScriptDocksTheFreedDroneWithThePayloadDuringTheRendezvous) {
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "dock.txt", 95);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
+    const std::vector<std::string> story{
+        "CommandMod# Seperation complete, navigate to payload",
+        "CommandMod# Payload docked successfully",
+    };
+    EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+    EXPECT_EQ(run.out.find("damage detected"), std::string::npos) << run.out;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_EQ(board["scene.launchsuccess"], true);
+    EXPECT_EQ(board["scene.rendezvous"], false);
+    EXPECT_EQ(board["damageindicator"], 10);
+    // The drone carries the payload's picture; the one the rocket lifted is hidden.
+    bool carried = false;
+    bool lifted = true;
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["path"] == "Drone0/DronePicture/DockedPayload") carried = object["active"];
+        if (object["path"] == "Rocket/RedesignedRocket/Payload") lifted = object["active"];
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_FALSE(lifted);
+}
+
 TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
     test::TempFolder folder;
     const test::ProgramRun run = Play(folder, "crash.txt", 60);

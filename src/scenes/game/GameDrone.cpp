@@ -18,6 +18,7 @@
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
 #include "state/SceneNames.hpp"
+#include "station/CommandModDockingScript.hpp"
 
 namespace oy {
 namespace {
@@ -108,37 +109,55 @@ void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggered
     inputs.mainaudio = main.sound;
 }
 
-void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandModMover& mover) {
+// The sixteen pictures of what the drone carries, hidden until docked: the docking box shows
+// them and the flight model hides them at a drop-off, so both scripts hold the same objects.
+void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandModMover& mover,
+                          CommandModDockingScript& docking) {
     struct Picture {
         const char* name;
         Carried kind;
-        ObjectHandle StandardCommandModMover::*field;
+        ObjectHandle StandardCommandModMover::*shownByFlight;
+        ObjectHandle CommandModDockingScript::*shownByDocking;
     };
     using M = StandardCommandModMover;
+    using D = CommandModDockingScript;
     const Picture pictures[] = {
-        {"DockedPayload", Carried::Payload, &M::dockedpayload},
-        {"SatellitePayload", Carried::Satellite1, &M::satellitepayload},
-        {"SatellitePayload2", Carried::Satellite2, &M::satellitepayload2},
-        {"SatellitePayload3", Carried::Satellite3, &M::satellitepayload3},
-        {"Telescope", Carried::Telescope, &M::telescope},
-        {"Airlock1", Carried::Airlock, &M::airlock1},
-        {"Airlock2", Carried::Airlock, &M::airlock2},
-        {"Hab1", Carried::Hab, &M::hab1},
-        {"Hab2", Carried::Hab, &M::hab2},
-        {"Lab2", Carried::Lab, &M::lab2},
-        {"Lab3", Carried::Lab, &M::lab3},
-        {"Lab4", Carried::Lab, &M::lab4},
-        {"Lab5", Carried::Lab, &M::lab5},
-        {"CmdPod", Carried::CommandPod, &M::cmdpod},
-        {"StorePod", Carried::StorePod, &M::storepod},
-        {"CommPod", Carried::CommPod, &M::commpod},
+        {"DockedPayload", Carried::Payload, &M::dockedpayload, &D::payload},
+        {"SatellitePayload", Carried::Satellite1, &M::satellitepayload, &D::satellite},
+        {"SatellitePayload2", Carried::Satellite2, &M::satellitepayload2, &D::satellite2},
+        {"SatellitePayload3", Carried::Satellite3, &M::satellitepayload3, &D::satellite3},
+        {"Telescope", Carried::Telescope, &M::telescope, &D::telescope},
+        {"Airlock1", Carried::Airlock, &M::airlock1, &D::airlock1},
+        {"Airlock2", Carried::Airlock, &M::airlock2, &D::airlock2},
+        {"Hab1", Carried::Hab, &M::hab1, &D::hab1},
+        {"Hab2", Carried::Hab, &M::hab2, &D::hab2},
+        {"Lab2", Carried::Lab, &M::lab2, &D::lab2},
+        {"Lab3", Carried::Lab, &M::lab3, &D::lab3},
+        {"Lab4", Carried::Lab, &M::lab4, &D::lab4},
+        {"Lab5", Carried::Lab, &M::lab5, &D::lab5},
+        {"CmdPod", Carried::CommandPod, &M::cmdpod, &D::cmdpod},
+        {"StorePod", Carried::StorePod, &M::storepod, &D::storepod},
+        {"CommPod", Carried::CommPod, &M::commpod, &D::commpod},
     };
     for (const Picture& p : pictures) {
         SceneObject& object = SpriteObject(scene, p.name, &picture, {0, DroneArt::kPayloadY},
                                            DroneArt::CarriedPicture(p.kind), order::kDroneFlames);
         object.SetActive(false);
-        mover.*p.field = object.Handle();
+        mover.*p.shownByFlight = object.Handle();
+        docking.*p.shownByDocking = object.Handle();
     }
+}
+
+// The docking box at the nose, with its script and the two sounds it plays at the box.
+CommandModDockingScript& BuildDockingBox(Scene& scene, SceneObject& root) {
+    SceneObject& dock = scene.CreateObject("DockingBox", &root);
+    dock.SetTag(tag::kPlayerDockingBox);
+    dock.transform.SetLocalPosition({kDockBoxAt.x, kDockBoxAt.y, 0});
+    dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
+    CommandModDockingScript& docking = dock.Add<CommandModDockingScript>();
+    docking.boink = &dock.Add<AudioSource>("Boink", CommandModDockingScript::kBoinkVolume);
+    docking.dock = &dock.Add<AudioSource>("Dock", CommandModDockingScript::kDockVolume);
+    return docking;
 }
 
 void BuildDrone(SceneObject& root) {
@@ -162,14 +181,11 @@ void BuildDrone(SceneObject& root) {
     SceneObject& inverse = scene.CreateObject("Inverse", &named);
     inverse.transform.SetLocalEulerAngles({0, 0, 180});
 
-    SceneObject& dock = scene.CreateObject("DockingBox", &root);
-    dock.SetTag(tag::kPlayerDockingBox);
-    dock.transform.SetLocalPosition({kDockBoxAt.x, kDockBoxAt.y, 0});
-    dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);
+    CommandModDockingScript& docking = BuildDockingBox(scene, root);
 
     root.Add<StandardCommandMod>();
     StandardCommandModMover& mover = root.Add<StandardCommandModMover>();
-    BuildCarriedPictures(scene, picture, mover);
+    BuildCarriedPictures(scene, picture, mover, docking);
     BuildThrusters(scene, root, root.Add<StandardCommandModTriggeredInputs>());
 
     StandardCommandModCollision& collision = root.Add<StandardCommandModCollision>();
