@@ -117,20 +117,24 @@ TEST_F(ConstructionPodAnimeTest, StageOnePlacesEachDronesPartsInOrderAndRecordsI
     auto& pod = Build<ConstructionPod3Anime>(0, 1);
     PayloadInPosition();
     std::vector<std::string> order1, order2;
-    bool homeWhenDone = false;
+    // Between two parts each drone flies home: count the returns that end there.
+    int was1 = 0, was2 = 0, homecomings = 0;
+    auto home = [&homecomings](int& was, int now, const ObjectHandle& drone,
+                               const ObjectHandle& base) {
+        if (was == ConstructionPodAnime::kReturning && now == ConstructionPodAnime::kPlacing &&
+            drone->transform.Position() == base->transform.Position()) {
+            ++homecomings;
+        }
+        was = now;
+    };
     auto note = [](std::vector<std::string>& order, const ObjectHandle& part) {
         if (part && (order.empty() || order.back() != part->Name())) order.push_back(part->Name());
     };
     const int frames = RunUntil([&] {
         note(order1, pod.drone1targetsource);
         note(order2, pod.drone2targetsource);
-        // The first frame both are done, before they go to the payload.
-        if (Done(pod) && !homeWhenDone) {
-            homeWhenDone =
-                pod.drone1->transform.Position() == pod.dronepos1->transform.Position() &&
-                pod.drone2->transform.Position() == pod.dronepos2->transform.Position();
-            EXPECT_TRUE(homeWhenDone) << "both drones are home";
-        }
+        home(was1, pod.drone1counter, pod.drone1, pod.dronepos1);
+        home(was2, pod.drone2counter, pod.drone2, pod.dronepos2);
         return A::animator != 0;
     });
     ASSERT_EQ(A::animator, 1) << "after " << frames << " frames";
@@ -138,6 +142,7 @@ TEST_F(ConstructionPodAnimeTest, StageOnePlacesEachDronesPartsInOrderAndRecordsI
                                                pod.Stage().drone1parts.end()));
     EXPECT_EQ(order2, std::vector<std::string>(pod.Stage().drone2parts.begin(),
                                                pod.Stage().drone2parts.end()));
+    EXPECT_EQ(homecomings, 9 + 9);
     ExpectAllPlaced(pod);
     EXPECT_TRUE(Done(pod));
     EXPECT_FALSE(pod.podmover->IsActiveSelf());
