@@ -21,7 +21,7 @@ SceneObject* FindBelow(const SceneObject& root, std::string_view name) {
 
 ObjectHandle At(const std::vector<ObjectHandle>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index]
-                                                                         : ObjectHandle{};
+                                                                       : ObjectHandle{};
 }
 
 float Along(Vec3 v, int axis) {
@@ -70,8 +70,7 @@ void ConstructionPodAnime::OnStart() {
 }
 
 bool ConstructionPodAnime::StageCurrent() const {
-    return A::animator == stage_.animator &&
-           StaticsnVariables::buildstation >= stage_.buildstation;
+    return A::animator == stage_.animator && StaticsnVariables::buildstation >= stage_.buildstation;
 }
 
 void ConstructionPodAnime::OnFrame() {
@@ -98,13 +97,31 @@ void ConstructionPodAnime::OnFrame() {
 
 ConstructionPodAnime::Lane ConstructionPodAnime::LaneOf(int drone) {
     if (drone == 1) {
-        return {drone1,           dronepos1,   drone1targetsource, drone1targetdestination,
-                drone1counter,    drone1buildstate, drone1parts,   drone1markers,
-                stage_.drone1parts, stage_.drone1turnsabove, "drone1", "dronepos1"};
+        return {drone1,
+                dronepos1,
+                drone1targetsource,
+                drone1targetdestination,
+                drone1counter,
+                drone1buildstate,
+                drone1parts,
+                drone1markers,
+                stage_.drone1parts,
+                stage_.drone1turnsabove,
+                "drone1",
+                "dronepos1"};
     }
-    return {drone2,           dronepos2,   drone2targetsource, drone2targetdestination,
-            drone2counter,    drone2buildstate, drone2parts,   drone2markers,
-            stage_.drone2parts, stage_.drone2turnsabove, "drone2", "dronepos2"};
+    return {drone2,
+            dronepos2,
+            drone2targetsource,
+            drone2targetdestination,
+            drone2counter,
+            drone2buildstate,
+            drone2parts,
+            drone2markers,
+            stage_.drone2parts,
+            stage_.drone2turnsabove,
+            "drone2",
+            "dronepos2"};
 }
 
 void ConstructionPodAnime::Place(Lane lane) {
@@ -174,8 +191,8 @@ void ConstructionPodAnime::SetPayloadAside() {
     // Any other value leaves the payload where it is.
     if (mode != 0 && mode != 1) return;
     const bool restarted = mode == 1;
-    SceneObject* payload = restarted ? Need(screenpayload, "screenpayload")
-                                     : Need(dummypayload, "dummypayload");
+    SceneObject* payload =
+        restarted ? Need(screenpayload, "screenpayload") : Need(dummypayload, "dummypayload");
     SceneObject* rest = Need(dummypayloadrest, "dummypayloadrest");
     if (payload && rest) {
         const Vec3 restAt = rest->transform.Position();

@@ -96,8 +96,7 @@ class ConstructionPodAnime : public Script {
     // Moves `moving` one step along the first leg while it is short of `goal` on that axis,
     // else along the second; true when it is short on neither. `local` compares the local
     // position with the goal instead of the world position.
-    static bool MoveInLegs(Transform& moving, Vec3 goal, Leg first, Leg second,
-                           bool local = false);
+    static bool MoveInLegs(Transform& moving, Vec3 goal, Leg first, Leg second, bool local = false);
     static constexpr Leg kLeft{0, -1}, kRight{0, 1}, kDown{1, -1}, kUp{1, 1};
     // Puts a scene part (when the scene has it) on a position.
     void PutOn(const ObjectHandle& what, std::string_view name, Vec3 where);

@@ -13,8 +13,8 @@ using A = AnimationController;
 const PodStage ConstructionPodFuelPodAnime::stage{
     3,
     4,
-    {"topRail1", "topRail2", "topRail3", "midRail1", "midRail2", "midRail3", "midRail4",
-     "midRail5", "siderail1", "siderail2", "f1", "f2", "f3"},
+    {"topRail1", "topRail2", "topRail3", "midRail1", "midRail2", "midRail3", "midRail4", "midRail5",
+     "siderail1", "siderail2", "f1", "f2", "f3"},
     {"midRail6", "midRail7", "midRail8", "midRail9", "siderail11", "siderail21", "bottomrail1",
      "bottomrail2", "bottomrail3", "o21", "o22", "joint", "dockingBox"},
     true,
@@ -138,8 +138,7 @@ void ConstructionPodFuelPodAnime::Intake() {
             if (moving->Rotation().z < kUprightQuaternionZ) {
                 moving->Rotate(A::animationrotation);
             } else {
-                moving->SetPosition(
-                    {moving->Position().x, intake->transform.Position().y, 0});
+                moving->SetPosition({moving->Position().x, intake->transform.Position().y, 0});
                 payloadtidycounter = kPush;
             }
             break;

@@ -41,10 +41,14 @@ class ConstructionPodAnimeTest : public test::PodTest {
 
     ConstructionPodAnime& BuildStage(int stage) {
         switch (stage) {
-            case 1: return Build<ConstructionPod3Anime>(0, 1);
-            case 2: return Build<ConstructionPod2Anime>(1, 2);
-            case 3: return Build<ConstructionPod1Anime>(2, 3);
-            default: return Build<ConstructionPodFuelPodAnime>(3, 4);
+            case 1:
+                return Build<ConstructionPod3Anime>(0, 1);
+            case 2:
+                return Build<ConstructionPod2Anime>(1, 2);
+            case 3:
+                return Build<ConstructionPod1Anime>(2, 3);
+            default:
+                return Build<ConstructionPodFuelPodAnime>(3, 4);
         }
     }
 
@@ -69,11 +73,8 @@ class ConstructionPodAnimeTest : public test::PodTest {
 
 TEST(ConstructionPodAnime, MarkersAreNamedStatPlusThePartExceptStrut2) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"rail1", "statrail1"},
-        {"pod3", "statpod3"},
-        {"topRail1", "stattopRail1"},
-        {"strut2", "statstru2"},
-        {"strut1", "statstrut1"},
+        {"rail1", "statrail1"},  {"pod3", "statpod3"},     {"topRail1", "stattopRail1"},
+        {"strut2", "statstru2"}, {"strut1", "statstrut1"},
     };
     for (const auto& [part, marker] : cases) {
         EXPECT_EQ(ConstructionPodAnime::MarkerName(part), marker) << part;
@@ -96,9 +97,9 @@ TEST_F(ConstructionPodAnimeTest, OnStartHidesEveryPartAndWaitsWithoutThePayloadS
         {1, 1, true, 1},   // the second delivery has not been made
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "animator " << c.animator << " build "
-                                          << c.buildstation << " flags " << c.inposition
-                                          << c.inpositionint);
+        SCOPED_TRACE(::testing::Message()
+                     << "animator " << c.animator << " build " << c.buildstation << " flags "
+                     << c.inposition << c.inpositionint);
         auto& pod = Build<ConstructionPod2Anime>(c.animator, c.buildstation);
         A::payloadinposition = c.inposition;
         A::payloadinpositionint = c.inpositionint;
