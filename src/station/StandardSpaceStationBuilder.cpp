@@ -146,7 +146,7 @@ void StandardSpaceStationBuilder::OnStart() {
     if (stage >= 1 && stage <= kJunkMission) RestartInterruptedPod(stage);
     ShowFinishedVehicles(stage);
     if (A::spacestationanime == kAssemblyDone && A::moonlanderanime == kAssemblyDone) {
-        S::buildstation = kEverythingBuilt;  // saved by the next hand-over or loss
+        S::buildstation = kEverythingBuilt;  // not stored here
     }
     ShowConstructionPod();
 }
