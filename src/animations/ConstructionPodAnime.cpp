@@ -206,14 +206,18 @@ void ConstructionPodAnime::SetPayloadAside() {
 
 void ConstructionPodAnime::PayloadLaidDown(SceneObject* payload, SceneObject* rest,
                                            bool restarted) {
-    if (payload) payload->SetActive(false);
-    if (rest) rest->SetActive(true);
+    ReplaceWithRest(payload, rest);
     A::podbuildanime = stage_.completion;
     A::animator = stage_.completion;
     PlayerPrefsManager::SetPodBuildAnime(A::podbuildanime);
     PlayerPrefsManager::SetAnimationController(A::animator);
     ClearPayloadInPosition();
     if (restarted) A::interruptedanimations = 0;
+}
+
+void ConstructionPodAnime::ReplaceWithRest(SceneObject* payload, SceneObject* rest) {
+    if (payload) payload->SetActive(false);
+    if (rest) rest->SetActive(true);
 }
 
 void ConstructionPodAnime::ClearPayloadInPosition() {

@@ -107,6 +107,9 @@ class ConstructionPodAnime : public Script {
     // resting object's position (either may be missing). The stage records its completion.
     virtual void PayloadLaidDown(SceneObject* payload, SceneObject* rest, bool restarted);
     static void ClearPayloadInPosition();
+    // Hides the delivered payload and shows its resting object in its place (either may be
+    // missing).
+    static void ReplaceWithRest(SceneObject* payload, SceneObject* rest);
 
   private:
     // One drone's share of the stage, viewed through references to its fields.

@@ -36,21 +36,22 @@ void ConstructionPodFuelPodAnime::OnStart() {
 
 void ConstructionPodFuelPodAnime::OnFrame() {
     if (A::animator == stage.animator && StaticsnVariables::buildstation >= stage.buildstation) {
-        Show(drone1, true, "drone1");
-        Show(drone2, true, "drone2");
+        ShowDrones();
         ConstructionPodAnime::OnFrame();
         if (finalanimation && finalanimationint == 1) FinalAnimation();
     }
     if (payloadtidy && payloadtidyint == 1) Intake();
 }
 
+void ConstructionPodFuelPodAnime::ShowDrones() {
+    Show(drone1, true, "drone1");
+    Show(drone2, true, "drone2");
+}
+
 void ConstructionPodFuelPodAnime::PayloadLaidDown(SceneObject* payload, SceneObject* rest,
                                                   bool restarted) {
     // The screen payload of a restarted stage stays where it was put, in view.
-    if (!restarted) {
-        if (payload) payload->SetActive(false);
-        if (rest) rest->SetActive(true);
-    }
+    if (!restarted) ReplaceWithRest(payload, rest);
     A::podbuildanime = kFuelPodPlaced;
     PlayerPrefsManager::SetPodBuildAnime(A::podbuildanime);
     if (restarted) A::interruptedanimations = 0;
@@ -69,8 +70,7 @@ void ConstructionPodFuelPodAnime::StartFinalAnimation() {
 }
 
 void ConstructionPodFuelPodAnime::FinalAnimation() {
-    Show(drone1, true, "drone1");
-    Show(drone2, true, "drone2");
+    ShowDrones();
     SceneObject* place1 = Need(dronepos1mover, "dronepos1mover");
     if (!dronesaboard_) {
         SceneObject* first = Need(drone1, "drone1");
@@ -101,8 +101,7 @@ ObjectHandle ConstructionPodFuelPodAnime::RestFor(int podbuildanime) const {
 }
 
 void ConstructionPodFuelPodAnime::Intake() {
-    Show(drone1, true, "drone1");
-    Show(drone2, true, "drone2");
+    ShowDrones();
     SceneObject* carrier = Need(drone1, "drone1");
     if (carrier) PutOn(drone2, "drone2", carrier->transform.Position());
     if (payloadtidycounter == kChoose) {

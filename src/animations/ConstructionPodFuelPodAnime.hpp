@@ -75,6 +75,7 @@ class ConstructionPodFuelPodAnime : public ConstructionPodAnime {
     void PayloadLaidDown(SceneObject* payload, SceneObject* rest, bool restarted) override;
 
   private:
+    void ShowDrones();
     void StartFinalAnimation();
     void FinalAnimation();
     void Intake();
