@@ -73,8 +73,7 @@ void Payloaddropoffanime::FirstStageStep() {
             if (!SlideMarkersStep(true)) buildcounter = 3;
             break;
         case 3:
-            RideMarkers();
-            if (!SlideMarkersStep(false) && !SetDownStep()) buildcounter = 4;
+            if (!BringDownStep()) buildcounter = 4;
             break;
         case 4:
             if (TurnStep()) break;
@@ -104,8 +103,7 @@ void Payloaddropoffanime::LaterStageStep() {
             buildcounter = 2;
             break;
         case 2:
-            RideMarkers();
-            if (!SlideMarkersStep(false) && !SetDownStep()) buildcounter = 3;
+            if (!BringDownStep()) buildcounter = 3;
             break;
         case 3:
             if (!TurnStep()) buildcounter = 4;
@@ -162,6 +160,11 @@ bool Payloaddropoffanime::SlideMarkersStep(bool out) {
         marker2->transform.Translate(step, Space::Self);
     }
     return true;
+}
+
+bool Payloaddropoffanime::BringDownStep() {
+    RideMarkers();
+    return SlideMarkersStep(false) || SetDownStep();
 }
 
 bool Payloaddropoffanime::SetDownStep() {

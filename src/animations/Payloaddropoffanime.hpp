@@ -70,7 +70,9 @@ class Payloaddropoffanime : public Script {
     // nothing left to do (or the part it needs is missing).
     bool OpenDoorStep();
     bool SlideMarkersStep(bool out);  // out, or back home
-    bool SetDownStep();
+    bool SetDownStep();               // right to buildsource, then down to it
+    // With the drones on their markers: the markers home, then the payload set down.
+    bool BringDownStep();
     bool TurnStep();
     bool FlyToMarkerStep(const ObjectHandle& drone, const char* droneName,
                          const ObjectHandle& marker, const char* markerName);

@@ -195,24 +195,28 @@ TEST_F(DropOffTest, BuildStageChoosesThePlayAndItsFirstStep) {
     }
 }
 
-TEST_F(DropOffTest, FirstStageOpensTheDoorBeforeAnythingMoves) {
-    Build();
-    StartDropOff(1);
-    const Timeline t = Record();
-    ASSERT_GE(t.lastDoor, 0) << "the door never opened";
-    ASSERT_GE(t.firstOther, 0);
-    EXPECT_LT(t.lastDoor, t.firstOther);
-    EXPECT_LE(anime->payloaddoor->transform.LocalPosition().x, Payloaddropoffanime::kDoorOpenX);
-}
-
-TEST_F(DropOffTest, LaterStagesOpenTheDoorLast) {
-    Build();
-    StartDropOff(3);
-    const Timeline t = Record();
-    ASSERT_GE(t.firstDoor, 0) << "the door never opened";
-    ASSERT_GE(t.lastOther, 0);
-    EXPECT_GT(t.firstDoor, t.lastOther);
-    EXPECT_LE(anime->payloaddoor->transform.LocalPosition().x, Payloaddropoffanime::kDoorOpenX);
+// The first stage opens the payload's door before anything else moves; the later stages open it
+// once everything else has stopped.
+TEST_F(DropOffTest, FirstStageOpensTheDoorFirstAndLaterStagesLast) {
+    const struct {
+        int stage;
+        bool doorFirst;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        SetUp();
+        Build();
+        StartDropOff(c.stage);
+        const Timeline t = Record();
+        ASSERT_GE(t.firstDoor, 0) << "the door never opened";
+        ASSERT_GE(t.firstOther, 0);
+        if (c.doorFirst) {
+            EXPECT_LT(t.lastDoor, t.firstOther);
+        } else {
+            EXPECT_GT(t.firstDoor, t.lastOther);
+        }
+        EXPECT_LE(anime->payloaddoor->transform.LocalPosition().x, Payloaddropoffanime::kDoorOpenX);
+    }
 }
 
 TEST_F(DropOffTest, FirstStageSlidesTheMarkersOutAndHomeAndLeavesTheFirstPlaceholder) {
