@@ -2,8 +2,9 @@
 // The drop-off of a delivered payload at the build site: the script on the build site's payload
 // object, which the station builder activates at a hand-over. It takes the payload over where the
 // drone last carried it, and the two station build drones set it down beside the construction
-// pod: the payload's door opens, the drones' markers slide out and back, the payload moves right,
-// then down to `buildsource`, turns to its angle, and a placeholder payload is left in its place.
+// pod: the payload's door opens, the drones' markers slide (out and back on the first stage,
+// home on the later ones), the payload moves right, then down to `buildsource`, turns to its
+// angle, and a placeholder payload is left in its place.
 // Finishing sets payloadinposition (the pod stage starts) and payloaddropanimeint 100 (the
 // builder hides this object).
 //
