@@ -47,6 +47,9 @@ struct Quaternion {
 
     // From Euler angles in degrees, applied z, then x, then y (the order the editor shows).
     static Quaternion FromEuler(Vec3 degrees);
+    // Back to Euler angles in degrees, in the same order (x in [-90, 90]); what a script uses to
+    // give an object a rotation it was handed as a quaternion.
+    Vec3 ToEuler() const;
 };
 
 // An angle in degrees brought into [0, 360).
@@ -74,6 +77,18 @@ inline Quaternion Quaternion::FromEuler(Vec3 degrees) {
     // q = qy * qx * qz
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
+}
+
+inline Vec3 Quaternion::ToEuler() const {
+    // The rotation matrix entries of Ry * Rx * Rz that isolate each angle.
+    const float m12 = 2 * (y * z - w * x);
+    const float m02 = 2 * (x * z + w * y);
+    const float m22 = 1 - 2 * (x * x + y * y);
+    const float m10 = 2 * (x * y + w * z);
+    const float m11 = 1 - 2 * (x * x + z * z);
+    const float sinX = std::fmax(-1.0f, std::fmin(1.0f, -m12));
+    return {std::asin(sinX) * kRadToDeg, std::atan2(m02, m22) * kRadToDeg,
+            std::atan2(m10, m11) * kRadToDeg};
 }
 
 }  // namespace oy

@@ -108,5 +108,21 @@ TEST(Quaternion, FromEulerAboutTheScreenAxis) {
     EXPECT_NEAR(q.y, 0, 1e-6f);
 }
 
+TEST(Quaternion, ToEulerGivesBackTheSameRotation) {
+    // Angles outside (-180, 180] come back as their equivalent inside it.
+    const struct {
+        Vec3 in, out;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},     {{0, 0, 90}, {0, 0, 90}},     {{0, 0, -37.5f}, {0, 0, -37.5f}},
+        {{0, 0, 350}, {0, 0, -10}}, {{20, 30, 40}, {20, 30, 40}}, {{10, -45, 120}, {10, -45, 120}},
+    };
+    for (const auto& c : cases) {
+        const Vec3 back = Quaternion::FromEuler(c.in).ToEuler();
+        EXPECT_NEAR(back.x, c.out.x, 1e-3f) << c.in.x << " " << c.in.y << " " << c.in.z;
+        EXPECT_NEAR(back.y, c.out.y, 1e-3f) << c.in.x << " " << c.in.y << " " << c.in.z;
+        EXPECT_NEAR(back.z, c.out.z, 1e-3f) << c.in.x << " " << c.in.y << " " << c.in.z;
+    }
+}
+
 }  // namespace
 }  // namespace oy
