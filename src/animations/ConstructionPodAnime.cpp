@@ -59,12 +59,16 @@ void ConstructionPodAnime::BindParts(const SceneObject& root) {
     bind(stage_.drone2parts, drone2parts, drone2markers);
 }
 
-void ConstructionPodAnime::OnStart() {
+void ConstructionPodAnime::ShowParts(bool shown) {
     for (const auto* list : {&drone1parts, &drone2parts}) {
         for (const ObjectHandle& part : *list) {
-            if (part) part->SetActive(false);
+            if (part) part->SetActive(shown);
         }
     }
+}
+
+void ConstructionPodAnime::OnStart() {
+    ShowParts(false);
     drone1counter = drone2counter = 0;
     drone1buildstate = drone2buildstate = 0;
 }
@@ -76,11 +80,7 @@ bool ConstructionPodAnime::StageCurrent() const {
 void ConstructionPodAnime::OnFrame() {
     if (!StageCurrent() || !A::payloadinposition || A::payloadinpositionint != 1) return;
     if (drone1counter == 0 && drone2counter == 0) {
-        for (const auto* list : {&drone1parts, &drone2parts}) {
-            for (const ObjectHandle& part : *list) {
-                if (part) part->SetActive(true);
-            }
-        }
+        ShowParts(true);
         drone1counter = drone2counter = kPlacing;
         return;
     }

@@ -127,6 +127,8 @@ class ConstructionPodAnime : public Script {
         std::string_view dronename;
         std::string_view homename;
     };
+    // Every part of both lists the scene has (a missing one is reported when its turn comes).
+    void ShowParts(bool shown);
     Lane LaneOf(int drone);
     void Place(Lane lane);
     void Return(Lane lane);
