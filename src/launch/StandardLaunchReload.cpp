@@ -1,6 +1,5 @@
 #include "launch/StandardLaunchReload.hpp"
 
-#include "platform/DebugLog.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/TankSizes.hpp"
@@ -9,18 +8,6 @@
 namespace oy {
 
 namespace {
-
-// The builder's hand-over, once the builder offers one: until then the build site does not
-// exist and the Build test button says so on the debug log instead of doing nothing silently.
-template <class Builder>
-void HandOver(Builder& builder) {
-    if constexpr (requires { builder.BuildButton(); }) {
-        builder.BuildButton();
-    } else {
-        DebugLog::Write(
-            "StandardLaunchReload: the build site is not built yet; Build does nothing");
-    }
-}
 
 // One step of the test fill: a store below kStoreStepBelow gains a step, any other is full.
 int FilledStore(int value) {
@@ -66,7 +53,7 @@ void StandardLaunchReload::Panels() {
 void StandardLaunchReload::BuildButton() {
     if (StandardSpaceStationBuilder* builder =
             Need(spacestationbuild, "StandardSpaceStationBuilder")) {
-        HandOver(*builder);
+        builder->BuildButton();
     }
 }
 

@@ -9,12 +9,10 @@
 #include "launch/DashboardLaunch.hpp"
 #include "launch/LaunchReloadConsole.hpp"
 #include "launch/StandardLaunchReload.hpp"
-#include "platform/DebugLog.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TextLabel.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/StaticsnVariables.hpp"
-#include "station/StandardSpaceStationBuilder.hpp"
 #include "support/GameSceneTest.hpp"
 
 namespace oy {
@@ -25,12 +23,6 @@ using P = PlayerPrefsManager;
 
 constexpr const char* kOpen = "Canvas/Dashboard/TestButton";
 constexpr const char* kCard = "Canvas/Dashboard/TestConsole";
-
-// Whether the station builder offers its hand-over yet (the build site comes with it).
-template <class Builder>
-constexpr bool kBuilderHandsOver = requires(Builder& builder) {
-    builder.BuildButton();
-};
 
 std::string InCard(const char* button) {
     return std::string(kCard) + "/" + button;
@@ -97,13 +89,8 @@ TEST_F(LaunchReloadConsoleTest, EachButtonReachesItsOperation) {
 TEST_F(LaunchReloadConsoleTest, BuildHandsOverToTheStationBuilder) {
     ASSERT_EQ(S::buildstation, 0);
     Tap("Build");
-    if constexpr (kBuilderHandsOver<StandardSpaceStationBuilder>) {
-        EXPECT_EQ(S::buildstation, 1);
-    } else {
-        // Until the build site exists, the button says so instead of doing nothing.
-        EXPECT_TRUE(DebugLog::Contains("the build site is not built yet"));
-        EXPECT_EQ(S::buildstation, 0);
-    }
+    EXPECT_EQ(S::buildstation, 1);
+    EXPECT_EQ(P::GetStationBuild(), 1);
 }
 
 TEST_F(LaunchReloadConsoleTest, AfterFuel500ThePadFuellingNeverReportsFueled) {
