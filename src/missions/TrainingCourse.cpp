@@ -15,7 +15,7 @@ const ClassValues TrainingCourse::classValues{"TrainingCourse", {{"besttime", &b
 
 namespace {
 
-void SetText(TextLabel* label, const std::string& text) {
+void SetText(TextLabel* label, std::string_view text) {
     if (label) label->SetText(text);
 }
 
@@ -141,14 +141,14 @@ void TrainingCourse::ShowCard() {
             "RING " + std::to_string(nextring + 1) + " OF " + std::to_string(count));
     const TrainingRing* ring = NextRing();
     if (!ring) return;
-    std::string hint = ring->hint;
     if (IsLastRing() && holdtime > 0) {
         char held[48];
         std::snprintf(held, sizeof held, "Holding still\xe2\x80\xa6 %.1f of %.0f s",
                       static_cast<double>(holdtime), static_cast<double>(kHoldSeconds));
-        hint = held;
+        SetText(Need(hinttext, "hinttext"), held);
+    } else {
+        SetText(Need(hinttext, "hinttext"), ring->hint);
     }
-    SetText(Need(hinttext, "hinttext"), hint);
 }
 
 }  // namespace oy
