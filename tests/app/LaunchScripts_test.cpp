@@ -87,6 +87,18 @@ nlohmann::json ReadState(const test::TempFolder& folder) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The drone carries the payload's picture; the one the rocket lifted is hidden.
+void ExpectPayloadCarried(const nlohmann::json& state) {
+    bool carried = false;
+    bool lifted = true;
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["path"] == "Drone0/DronePicture/DockedPayload") carried = object["active"];
+        if (object["path"] == "Rocket/RedesignedRocket/Payload") lifted = object["active"];
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_FALSE(lifted);
+}
+
 // How far the dumped drone is from "SpaceTarget" at (2985, 5000).
 double DistanceToSpaceTarget(const nlohmann::json& state) {
     const nlohmann::json& board = state["StaticsnVariables"];
@@ -183,15 +195,33 @@ TEST(LaunchScripts, TheDockScriptDocksTheFreedDroneWithThePayloadDuringTheRendez
     EXPECT_EQ(board["scene.launchsuccess"], true);
     EXPECT_EQ(board["scene.rendezvous"], false);
     EXPECT_EQ(board["damageindicator"], 10);
-    // The drone carries the payload's picture; the one the rocket lifted is hidden.
-    bool carried = false;
-    bool lifted = true;
-    for (const nlohmann::json& object : state["objects"]) {
-        if (object["path"] == "Drone0/DronePicture/DockedPayload") carried = object["active"];
-        if (object["path"] == "Rocket/RedesignedRocket/Payload") lifted = object["active"];
-    }
-    EXPECT_TRUE(carried);
-    EXPECT_FALSE(lifted);
+    ExpectPayloadCarried(state);
+}
+
+TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
+    // Arrival at about 172.5 s, then a minute parked.
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "build.txt", 233);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
+    EXPECT_EQ(MissingInOrder(run.out, {"CommandMod# Payload docked successfully"}),
+              std::vector<std::string>{})
+        << run.out;
+    EXPECT_EQ(run.out.find("damage detected"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Loss of Signal"), std::string::npos) << run.out;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["sceneLoads"], 1);
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_NEAR(board["cmdmodx"].get<double>(), 3000, 3);
+    EXPECT_NEAR(board["cmdmody"].get<double>(), 5000, 3);
+    EXPECT_NEAR(board["cmdmodxvelocity"].get<double>(), 0, 0.5);
+    EXPECT_NEAR(board["cmdmodyvelocity"].get<double>(), 0, 0.5);
+    EXPECT_EQ(board["damageindicator"], 10);
+    EXPECT_GT(board["navigationalThrustersfuel"].get<int>(), 0);
+    EXPECT_GT(board["multilandermainenginefuel"].get<int>(), 0);
+    EXPECT_EQ(board["scene.payloadbool"], true);
+    ExpectPayloadCarried(state);
 }
 
 TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
