@@ -87,16 +87,18 @@ nlohmann::json ReadState(const test::TempFolder& folder) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// Whether the dumped scene object at `path` is active; null when the dump has no such object.
+nlohmann::json ObjectActive(const nlohmann::json& state, const std::string& path) {
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["path"] == path) return object["active"];
+    }
+    return nullptr;
+}
+
 // The drone carries the payload's picture; the one the rocket lifted is hidden.
 void ExpectPayloadCarried(const nlohmann::json& state) {
-    bool carried = false;
-    bool lifted = true;
-    for (const nlohmann::json& object : state["objects"]) {
-        if (object["path"] == "Drone0/DronePicture/DockedPayload") carried = object["active"];
-        if (object["path"] == "Rocket/RedesignedRocket/Payload") lifted = object["active"];
-    }
-    EXPECT_TRUE(carried);
-    EXPECT_FALSE(lifted);
+    EXPECT_EQ(ObjectActive(state, "Drone0/DronePicture/DockedPayload"), true);
+    EXPECT_EQ(ObjectActive(state, "Rocket/RedesignedRocket/Payload"), false);
 }
 
 // How far the dumped drone is from "SpaceTarget" at (2985, 5000).
@@ -204,9 +206,12 @@ TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
     const test::ProgramRun run = Play(folder, "build.txt", 233);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
-    EXPECT_EQ(MissingInOrder(run.out, {"CommandMod# Payload docked successfully"}),
-              std::vector<std::string>{})
-        << run.out;
+    const std::vector<std::string> story{
+        "CommandMod# Payload docked successfully",
+        "CommandMod# Drop off payload at this location",
+    };
+    EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+    EXPECT_EQ(run.out.find("Leaving optimal build location"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("damage detected"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Loss of Signal"), std::string::npos) << run.out;
     const nlohmann::json state = ReadState(folder);
@@ -222,6 +227,8 @@ TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
     EXPECT_GT(board["multilandermainenginefuel"].get<int>(), 0);
     EXPECT_EQ(board["scene.payloadbool"], true);
     ExpectPayloadCarried(state);
+    // Inside the build location the Build button stands ready.
+    EXPECT_EQ(ObjectActive(state, "Canvas/Dashboard/Build"), true);
 }
 
 TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
