@@ -137,7 +137,9 @@ void Nozzle(Art& art, Vec2 exit, Vec2 out, float exitHalf, float length) {
                  {exit - side * exitHalf, kSteelDeep},
                  {throat - side * (exitHalf * 0.55f), kSteelDeep},
                  {throat + side * (exitHalf * 0.55f), kSteelMid}});
-    art.Line(exit + side * (exitHalf - kBar * 0.5f), exit - side * (exitHalf - kBar * 0.5f), kBar,
+    // The rim, its outer edge on the exit.
+    const Vec2 rim = exit - out * (kBar * 0.5f);
+    art.Line(rim + side * (exitHalf - kBar * 0.5f), rim - side * (exitHalf - kBar * 0.5f), kBar,
              kSteel);
 }
 
