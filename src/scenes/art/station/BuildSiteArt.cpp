@@ -338,15 +338,15 @@ ArtRef BuildSiteArt::OxidiserTank() {
 ArtRef BuildSiteArt::DockingBox() {
     auto art = std::make_shared<Art>("BuildDockingBox");
     const Vec2 h = kDockingBoxSize * 0.5f;
-    const float back = -h.x + 0.3f, jaw = h.y - 0.34f;
+    const float back = -h.x + 0.3f, jaw = h.y - 0.4f;
     // The dark bay, its back in shadow and a soft green light at the open mouth.
     art->Polygon({{{back, -jaw}, Color::Hex(0x0c0e11)},
                   {{h.x, -jaw}, Color::Hex(0x1d2229)},
                   {{h.x, jaw}, Color::Hex(0x1d2229)},
                   {{back, jaw}, Color::Hex(0x0c0e11)}});
     art->Polygon({{{0, -jaw}, kGuideGreen.WithAlpha(0)},
-                  {{h.x, -jaw}, kGuideGreen.WithAlpha(0.3f)},
-                  {{h.x, jaw}, kGuideGreen.WithAlpha(0.3f)},
+                  {{h.x, -jaw}, kGuideGreen.WithAlpha(0.4f)},
+                  {{h.x, jaw}, kGuideGreen.WithAlpha(0.4f)},
                   {{0, jaw}, kGuideGreen.WithAlpha(0)}});
     // The latches at the back of the bay that catch a docking nose.
     for (float y : {-0.55f, 0.55f}) {
@@ -367,9 +367,9 @@ ArtRef BuildSiteArt::DockingBox() {
         Box(*art, {h.x - 0.12f, s * (jaw + 0.1f)}, {h.x, s * (h.y - 0.06f)}, kSteelMid, kSteelDark);
         // Guide lights along each jaw, brightest at the mouth.
         for (float x : {-0.15f, 0.2f}) {
-            Lamp(*art, {x, s * (jaw + 0.18f)}, 0.11f, kGuideGreen.WithAlpha(0.6f));
+            Lamp(*art, {x, s * (jaw + 0.21f)}, 0.12f, kGuideGreen.WithAlpha(0.6f));
         }
-        Lamp(*art, {h.x - 0.2f, s * (jaw + 0.18f)}, 0.16f, kGuideGreen);
+        Lamp(*art, {h.x - 0.2f, s * (jaw + 0.21f)}, 0.18f, kGuideGreen);
     }
     return art;
 }
