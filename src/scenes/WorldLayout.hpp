@@ -217,6 +217,59 @@ inline constexpr Vec2 kDockExit{StandardGameManager::kSpaceDroneSpawn.x + 6, kBu
 inline constexpr Vec2 kDockExitSize{1, 4};
 }  // namespace flight
 
+// ---- The build site at the build location: the construction pod, its stock and the payloads -
+namespace buildsite {
+// The build location's trigger: as large as the drone with its payload and a unit round it, so
+// a drone stopped anywhere near the marked spot gets the Build button.
+inline constexpr Vec2 kBuildLocationSize{6, 6};
+// The finished construction pod ends with its docking box (14 along its axis from its centre)
+// round the spot where a drone started in space appears: the drone rolls out of the dock.
+inline constexpr Vec2 kDockInPod{14, 0};
+inline constexpr Vec2 kFinishedPod{StandardGameManager::kSpaceDroneSpawn.x - kDockInPod.x,
+                                   StandardGameManager::kSpaceDroneSpawn.y - kDockInPod.y};
+// The pod is assembled right under its finished place, as far right as the move into place
+// allows (it only moves right, then up): in view when the drone stops at the build location,
+// with its top clear of a drone holding its payload there, and the move up short to watch.
+inline constexpr Vec2 kPodAssembly{kFinishedPod.x - 0.6f, kFinishedPod.y - 6.55f};
+// The stock: each stage's parts wait beside the pod, each drone's stacked in a column from a
+// corner kStockMargin right of the stage's right-most marker and above its highest one (the
+// carrying moves a part left, then down). The drones' homes stand at the feet of their columns,
+// so a drone reaching for its next part moves only a few units. A part waits folded to
+// kStockScale of its size and up to kStockTurn degrees short of its final turn, so the drones
+// spend their time carrying: a stage of 20 parts takes under a minute at the animations' fixed
+// steps per frame.
+inline constexpr float kStockMargin = 1.0f;
+inline constexpr float kStockAbove = 0.7f;
+inline constexpr float kHomeAbove = 0.1f;
+inline constexpr float kStockGap = 0.15f;
+inline constexpr float kStockScale = 0.9f;
+inline constexpr float kStockTurn = 20;
+// The delivered payload is set down right of the build location (the drop-off carries it right,
+// then down) and below the stock; the pod stages push each payload down and right to its own
+// resting place, in a row under it, from where the pod's intake takes them in.
+inline constexpr Vec2 kBuildSource{3007, 4992.5f};
+inline constexpr Vec2 kFirstRest{3009, 4989.5f};
+inline constexpr float kRestGap = 2.2f;
+// The intake: a payload is lifted to the finished pod's lower row of modules, left of the pod's
+// centre, turned upright and pushed right into it, behind the modules.
+inline constexpr Vec2 kIntake{kFinishedPod.x - 4, kFinishedPod.y - 2.45f};
+inline constexpr Vec2 kIntakeInside{kFinishedPod.x, kFinishedPod.y - 2.45f};
+// The build drones' places on the moving pod, on its top.
+inline constexpr Vec2 kDroneOnPod1{10, 3.6f};
+inline constexpr Vec2 kDroneOnPod2{3, 3.6f};
+// The two drones ride on the delivered payload above and below it; their markers slide along
+// the payload's x axis.
+inline constexpr float kDronesOnPayload = 0.95f;
+// The station-side displays of what the junk mission delivers, round the finished pod: the
+// satellites and the telescope above it, the ministation's modules in a row under it.
+inline constexpr float kDisplaysAbove = 5.4f;
+inline constexpr float kDisplaysBelow = -4.8f;
+inline constexpr float kDisplayScale = 1.3f;
+// The resupply payload of the junk mission is shown left of the repair zone and slides right
+// into it (PayloadBuildMover).
+inline constexpr Vec2 kResupplyDisplay{flight::kRepairZone.x - 8, flight::kRepairZone.y + 1};
+}  // namespace buildsite
+
 }  // namespace game
 
 }  // namespace oy::world

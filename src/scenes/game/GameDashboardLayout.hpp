@@ -99,6 +99,9 @@ inline constexpr Region kParachute{Anchor::BottomRight, {-236, -kEdge}, {112, 68
 // parachute's place.
 inline constexpr Region kDamage{Anchor::Bottom, {0, -124}, {344, 36}};
 inline constexpr Region kPowerButton{Anchor::BottomRight, {-236, -88}, {112, 60}};
+// The Build button, offered at the build location: large, in the middle over the drone's
+// condition bar, where the eye is while the drone is slowed to a stop.
+inline constexpr Region kBuildButton{Anchor::Bottom, {0, -172}, {240, 72}};
 
 // The thruster buttons: a 3 x 2 grid, and the engine card's two columns.
 inline constexpr Vec2 kThrusterButton{76, 68};

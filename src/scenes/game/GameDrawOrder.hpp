@@ -48,4 +48,14 @@ inline constexpr int kDroneBehind = kDrone - 1;
 inline constexpr int kDroneFlames = kDrone - 1;
 inline constexpr int kDroneMarks = kDrone + 1;
 
+// ---- The build site in orbit, behind the drone that delivers to it -------------------------
+// Payloads behind the pod, so a payload fed into the pod's intake disappears into it; the
+// frame behind the modules, tanks and fittings fixed to it; the station-side displays with the
+// modules; the build drones in front of what they carry, their flames just behind them.
+inline constexpr int kSitePayloads = 11;
+inline constexpr int kSiteFrame = 12;
+inline constexpr int kSiteModules = 13;
+inline constexpr int kBuildDroneFlames = 14;
+inline constexpr int kBuildDrones = 15;
+
 }  // namespace oy::draw::game

@@ -15,7 +15,6 @@
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
 #include "state/SceneNames.hpp"
-#include "station/StandardSpaceStationBuilder.hpp"
 #include "station/StandardVehicleFixedCollider.hpp"
 
 namespace oy {
@@ -93,7 +92,6 @@ FlightWorld BuildFlightWorld(Scene& scene) {
     BuildDistantTargets(scene, out);
     out.repairZone = &BuildRepairZone(scene);
     out.fuelSupply = &BuildFuelSupply(scene);
-    scene.CreateObject("SpaceStationBuilder").Add<StandardSpaceStationBuilder>();
     Strip(scene, "DockExit", "", flight::kDockExit, flight::kDockExitSize, true)
         .Add<StandardVehicleFixedCollider>();
 

@@ -3,6 +3,7 @@
 #include "dashboard/DashBoardScript.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/game/GameBuildSite.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameFlightDeck.hpp"
@@ -85,6 +86,8 @@ void BuildGameScene(Scene& scene) {
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
+    // After the game flow's repair of the stored progress, which the build site restores from.
+    BuildBuildSite(scene, dashboard.panel->Owner());
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.
