@@ -14,21 +14,25 @@ namespace {
 
 using Kit = PartsKit;
 
-constexpr Color kSteelLit = Color::Hex(0xc3cad3);
-constexpr Color kSteel = Color::Hex(0x8a929e);
-constexpr Color kSteelMid = Color::Hex(0x6b7380);
-constexpr Color kSteelDark = Color::Hex(0x3b4250);
-constexpr Color kSteelDeep = Color::Hex(0x23272e);
-constexpr Color kBay = Color::Hex(0x14171b);
+// Steel from its lit faces down to the shadowed insides of the frame.
+struct SteelShades {
+    Color lit, face, mid, dark, deep;
+};
+constexpr SteelShades kSteel{Color::Hex(0xc3cad3), Color::Hex(0x8a929e), Color::Hex(0x6b7380),
+                             Color::Hex(0x3b4250), Color::Hex(0x23272e)};
+// Hulls and paint: the drone's own white, silver and orange for the payload and the modules.
 constexpr Color kWhite = Color::Hex(0xf5f7fa);
 constexpr Color kSilver = Color::Hex(0xc9d1dc);
 constexpr Color kOrange = Color::Hex(0xf28a1e);
 constexpr Color kFuelOrange = Color::Hex(0xe8791c);
 constexpr Color kOxidiser = Color::Hex(0xe4edf9);
+// Blue like the oxidiser's band on the rocket's stages.
 constexpr Color kOxidiserBlue = Color::Hex(0x3a7bd5);
 constexpr Color kWorkYellow = Color::Hex(0xf5b800);
+// Lights and the dark bays they shine into.
 constexpr Color kGuideGreen = Color::Hex(0x4dff88);
 constexpr Color kAmber = Color::Hex(0xffa726);
+constexpr Color kBay = Color::Hex(0x14171b);
 // The three pod modules of a row: orange, blue and green bands.
 constexpr Color kPodBands[] = {Color::Hex(0xf28a1e), Color::Hex(0x3a7bd5), Color::Hex(0x43a047)};
 
@@ -51,7 +55,7 @@ void Lamp(Art& art, Vec2 at, float glow, Color light) {
 
 // A round window with a warm light behind it.
 void Window(Art& art, Vec2 at, float radius) {
-    art.Circle(at, radius + 0.04f, kSteelDark);
+    art.Circle(at, radius + 0.04f, kSteel.dark);
     art.Glow(at, radius * 1.6f, Color::Hex(0xffc46a, 0.45f));
     art.Circle(at, radius, Color::Hex(0xffe7b0), Color::Hex(0xe08a30));
     art.Circle(at + Vec2{-radius * 0.35f, radius * 0.35f}, radius * 0.3f,
@@ -133,14 +137,14 @@ void Glint(Art& art, float x0, float x1, float halfHeight) {
 void Nozzle(Art& art, Vec2 exit, Vec2 out, float exitHalf, float length) {
     const Vec2 side{-out.y, out.x};
     const Vec2 throat = exit - out * length;
-    art.Polygon({{exit + side * exitHalf, kSteelDark},
-                 {exit - side * exitHalf, kSteelDeep},
-                 {throat - side * (exitHalf * 0.55f), kSteelDeep},
-                 {throat + side * (exitHalf * 0.55f), kSteelMid}});
+    art.Polygon({{exit + side * exitHalf, kSteel.dark},
+                 {exit - side * exitHalf, kSteel.deep},
+                 {throat - side * (exitHalf * 0.55f), kSteel.deep},
+                 {throat + side * (exitHalf * 0.55f), kSteel.mid}});
     // The rim, its outer edge on the exit.
     const Vec2 rim = exit - out * (kBar * 0.5f);
     art.Line(rim + side * (exitHalf - kBar * 0.5f), rim - side * (exitHalf - kBar * 0.5f), kBar,
-             kSteel);
+             kSteel.face);
 }
 
 // The canister the drone lifts from Earth, as DroneArt draws it carried: a white body with an
@@ -163,13 +167,13 @@ ArtRef BuildSiteArt::Rail() {
     auto art = std::make_shared<Art>("BuildRail");
     const float half = kRailLength * 0.5f, depth = kRailDepth * 0.5f;
     // A faint backing so the rail reads as one piece against the stars.
-    art->Rect({-half, -depth}, {half, depth}, kSteelDeep.WithAlpha(0.35f));
+    art->Rect({-half, -depth}, {half, depth}, kSteel.deep.WithAlpha(0.35f));
     Kit::Truss(*art, {-half, 0}, {half, 0}, kRailDepth, 6,
                {0.08f, 0.055f, Color::Hex(0xb4bcc7), Color::Hex(0x5f6771), false, true});
     // The plates that bolt its ends into the joints.
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {s * half, -depth}, {s * (half - 0.1f), depth}, kSteelMid, kSteelDark);
-        art->Circle({s * (half - 0.05f), 0}, 0.035f, kSteelLit);
+        Box(*art, {s * half, -depth}, {s * (half - 0.1f), depth}, kSteel.mid, kSteel.dark);
+        art->Circle({s * (half - 0.05f), 0}, 0.035f, kSteel.lit);
     }
     return art;
 }
@@ -178,18 +182,19 @@ ArtRef BuildSiteArt::Strut() {
     auto art = std::make_shared<Art>("BuildStrut");
     const float half = kStrutLength * 0.5f, depth = kStrutDepth * 0.5f, flange = 0.065f;
     // An I-beam seen from the side: the web with lightening holes between two flanges.
-    art->Rect({-half, -depth + flange}, {half, depth - flange}, Color::Hex(0x7d8591), kSteelMid);
+    art->Rect({-half, -depth + flange}, {half, depth - flange}, Color::Hex(0x7d8591), kSteel.mid);
     for (float x = -1.05f; x < 1.1f; x += 0.3f) {
-        art->Circle({x, 0}, 0.065f, kSteelDeep, kSteelDark);
+        art->Circle({x, 0}, 0.065f, kSteel.deep, kSteel.dark);
     }
-    art->Rect({-half, depth - flange - kHair}, {half, depth}, kSteelLit, Color::Hex(0x9aa3ae));
-    art->Rect({-half, -depth}, {half, -depth + flange + kHair}, kSteelMid, Color::Hex(0x4a525e));
+    art->Rect({-half, depth - flange - kHair}, {half, depth}, kSteel.lit, Color::Hex(0x9aa3ae));
+    art->Rect({-half, -depth}, {half, -depth + flange + kHair}, kSteel.mid, Color::Hex(0x4a525e));
     // Heavy end collars, with a yellow band where the drones take hold of it.
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {s * half, -depth}, {s * (half - 0.2f), depth}, Color::Hex(0x5f6771), kSteelDark);
+        Box(*art, {s * half, -depth}, {s * (half - 0.2f), depth}, Color::Hex(0x5f6771),
+            kSteel.dark);
         Box(*art, {s * (half - 0.2f + kHair), -depth}, {s * (half - 0.3f), depth},
             Kit::kHazardYellow, Kit::Shade(Kit::kHazardYellow, 0.75f));
-        for (float y : {-0.07f, 0.07f}) art->Circle({s * (half - 0.1f), y}, 0.03f, kSteelLit);
+        for (float y : {-0.07f, 0.07f}) art->Circle({s * (half - 0.1f), y}, 0.03f, kSteel.lit);
     }
     return art;
 }
@@ -198,15 +203,15 @@ ArtRef BuildSiteArt::Brace() {
     auto art = std::make_shared<Art>("BuildBrace");
     const float half = kBraceLength * 0.5f, depth = kBraceDepth * 0.5f, clevis = 0.2f;
     // The rod with a glint along its top.
-    art->Line({-half + clevis, 0}, {half - clevis, 0}, 0.09f, kSteel);
+    art->Line({-half + clevis, 0}, {half - clevis, 0}, 0.09f, kSteel.face);
     art->Line({-half + clevis, 0.012f}, {half - clevis, 0.012f}, 0.04f, Color::Hex(0xaeb6c1));
     // The turnbuckle in its middle that tensions it.
-    art->Rect({-0.24f, -0.065f}, {0.24f, 0.065f}, Color::Hex(0x7d8591), kSteelDark);
-    for (float x : {-0.2f, 0.2f}) art->Rect({x - 0.03f, -depth}, {x + 0.03f, depth}, kSteelMid);
+    art->Rect({-0.24f, -0.065f}, {0.24f, 0.065f}, Color::Hex(0x7d8591), kSteel.dark);
+    for (float x : {-0.2f, 0.2f}) art->Rect({x - 0.03f, -depth}, {x + 0.03f, depth}, kSteel.mid);
     // The forked ends pinned to the frame.
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {s * half, -depth}, {s * (half - clevis), depth}, kSteelMid, kSteelDark);
-        art->Circle({s * (half - 0.09f), 0}, 0.045f, kSteelLit, kSteel);
+        Box(*art, {s * half, -depth}, {s * (half - clevis), depth}, kSteel.mid, kSteel.dark);
+        art->Circle({s * (half - 0.09f), 0}, 0.045f, kSteel.lit, kSteel.face);
     }
     return art;
 }
@@ -215,22 +220,22 @@ ArtRef BuildSiteArt::Joint() {
     auto art = std::make_shared<Art>("BuildJoint");
     const float h = kJointSize * 0.5f, cut = 0.17f;
     // An eight-sided node plate, lit from above, with a socket on each side for a rail.
-    art->Polygon({{{-h + cut, -h}, kSteelDark},
-                  {{h - cut, -h}, kSteelDark},
+    art->Polygon({{{-h + cut, -h}, kSteel.dark},
+                  {{h - cut, -h}, kSteel.dark},
                   {{h, -h + cut}, Color::Hex(0x4a525e)},
-                  {{h, h - cut}, kSteel},
+                  {{h, h - cut}, kSteel.face},
                   {{h - cut, h}, Color::Hex(0x9aa3ae)},
                   {{-h + cut, h}, Color::Hex(0x9aa3ae)},
-                  {{-h, h - cut}, kSteel},
+                  {{-h, h - cut}, kSteel.face},
                   {{-h, -h + cut}, Color::Hex(0x4a525e)}});
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {s * h, -0.12f}, {s * (h - 0.09f), 0.12f}, kSteelDark, kSteelDeep);
-        Box(*art, {-0.12f, s * h}, {0.12f, s * (h - 0.09f)}, kSteelDark, kSteelDeep);
-        for (float t : {-1.0f, 1.0f}) art->Circle({s * 0.22f, t * 0.22f}, 0.035f, kSteelLit);
+        Box(*art, {s * h, -0.12f}, {s * (h - 0.09f), 0.12f}, kSteel.dark, kSteel.deep);
+        Box(*art, {-0.12f, s * h}, {0.12f, s * (h - 0.09f)}, kSteel.dark, kSteel.deep);
+        for (float t : {-1.0f, 1.0f}) art->Circle({s * 0.22f, t * 0.22f}, 0.035f, kSteel.lit);
     }
     // The hub and its lamp.
-    art->Circle({0, 0}, 0.2f, Color::Hex(0x7d8591), kSteelDark);
-    art->Circle({0, 0}, 0.1f, kSteelDeep);
+    art->Circle({0, 0}, 0.2f, Color::Hex(0x7d8591), kSteel.dark);
+    art->Circle({0, 0}, 0.1f, kSteel.deep);
     Kit::WarningLight(*art, {0, 0}, 0.34f);
     return art;
 }
@@ -240,10 +245,10 @@ ArtRef BuildSiteArt::Sign() {
     const Vec2 h = kSignSize * 0.5f;
     const float frame = 0.04f, stripe = 0.11f;
     // A steel board with hazard stripes along its top and bottom round a dark plate.
-    art->Rect(h * -1.0f, h, kSteelMid, kSteelDark);
+    art->Rect(h * -1.0f, h, kSteel.mid, kSteel.dark);
     for (float s : {-1.0f, 1.0f}) {
         Box(*art, {-h.x + frame, s * (h.y - frame)}, {h.x - frame, s * (h.y - frame - stripe)},
-            kSteel, kSteel);
+            kSteel.face, kSteel.face);
         Kit::HazardStripe(*art, {-h.x + frame, s > 0 ? h.y - frame - stripe : -h.y + frame},
                           {h.x - frame, s > 0 ? h.y - frame : -h.y + frame + stripe});
     }
@@ -265,7 +270,7 @@ ArtRef BuildSiteArt::Sign() {
     // Bolts at its corners.
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
-            art->Circle({sx * (h.x - 0.04f), sy * (h.y - 0.035f)}, 0.025f, kSteelLit);
+            art->Circle({sx * (h.x - 0.04f), sy * (h.y - 0.035f)}, 0.025f, kSteel.lit);
         }
     }
     return art;
@@ -281,8 +286,8 @@ ArtRef BuildSiteArt::PodModule(int look) {
     for (float s : {-1.0f, 1.0f}) {
         const float a = std::min(s * half, s * ringFrom), b = std::max(s * half, s * ringFrom);
         RoundBody(*art, {{a, ringHalf}, {b, ringHalf}}, Color::Hex(0xaab3bf));
-        Box(*art, {s * (half - 0.06f), -ringHalf}, {s * (half - 0.11f), ringHalf}, kSteelMid,
-            kSteelDark);
+        Box(*art, {s * (half - 0.06f), -ringHalf}, {s * (half - 0.11f), ringHalf}, kSteel.mid,
+            kSteel.dark);
     }
     const Profile hull = Capsule(ringFrom + 0.04f, radius, half - 0.45f, ringHalf - 0.02f);
     RoundBody(*art, hull, kWhite);
@@ -306,7 +311,7 @@ ArtRef BuildSiteArt::FuelTank() {
     auto art = std::make_shared<Art>("BuildFuelTank");
     const float half = kFuelTankSize.x * 0.5f, radius = kFuelTankSize.y * 0.5f;
     // The feed fittings at both ends, then the orange, foam-insulated tank.
-    RoundBody(*art, {{-half, 0.13f}, {half, 0.13f}}, kSteel);
+    RoundBody(*art, {{-half, 0.13f}, {half, 0.13f}}, kSteel.face);
     const Profile tank = Capsule(half - 0.08f, radius, half - 0.4f, 0.15f);
     RoundBody(*art, tank, kFuelOrange);
     for (float x : {-0.48f, -0.16f, 0.16f, 0.48f}) {
@@ -314,7 +319,7 @@ ArtRef BuildSiteArt::FuelTank() {
     }
     // The steel straps that hold it in the pod's frame.
     for (float s : {-1.0f, 1.0f}) {
-        RoundBody(*art, Slice(tank, s * 0.74f - 0.05f, s * 0.74f + 0.05f), kSteel);
+        RoundBody(*art, Slice(tank, s * 0.74f - 0.05f, s * 0.74f + 0.05f), kSteel.face);
     }
     Glint(*art, -0.62f, 0.62f, radius);
     return art;
@@ -323,7 +328,7 @@ ArtRef BuildSiteArt::FuelTank() {
 ArtRef BuildSiteArt::OxidiserTank() {
     auto art = std::make_shared<Art>("BuildOxidiserTank");
     const float half = kOxidiserTankSize.x * 0.5f, radius = kOxidiserTankSize.y * 0.5f;
-    RoundBody(*art, {{-half, 0.1f}, {half, 0.1f}}, kSteel);
+    RoundBody(*art, {{-half, 0.1f}, {half, 0.1f}}, kSteel.face);
     // A frosty white capsule, nearly a sphere, with a blue band round its middle.
     const Profile tank = Capsule(half - 0.06f, radius, 0.1f, 0.12f);
     RoundBody(*art, tank, kOxidiser);
@@ -359,12 +364,13 @@ ArtRef BuildSiteArt::DockingBox() {
                {0.07f, kBar, Color::Hex(0x5a626e), Color::Hex(0x444b56), false, true});
     // The jaws above and below the mouth, striped along their inner lips.
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {back - kHair, s * jaw}, {h.x, s * h.y}, Color::Hex(0x3b4250), kSteelDeep);
+        Box(*art, {back - kHair, s * jaw}, {h.x, s * h.y}, Color::Hex(0x3b4250), kSteel.deep);
         Box(*art, {-h.x, s * (h.y - 0.06f)}, {h.x, s * h.y}, Color::Hex(0x5a626e),
             Color::Hex(0x5a626e));
         Kit::HazardStripe(*art, {back, s > 0 ? jaw : -jaw - 0.1f},
                           {h.x, s > 0 ? jaw + 0.1f : -jaw});
-        Box(*art, {h.x - 0.12f, s * (jaw + 0.1f)}, {h.x, s * (h.y - 0.06f)}, kSteelMid, kSteelDark);
+        Box(*art, {h.x - 0.12f, s * (jaw + 0.1f)}, {h.x, s * (h.y - 0.06f)}, kSteel.mid,
+            kSteel.dark);
         // Guide lights along each jaw, brightest at the mouth.
         for (float x : {-0.15f, 0.2f}) {
             Lamp(*art, {x, s * (jaw + 0.21f)}, 0.12f, kGuideGreen.WithAlpha(0.6f));
@@ -380,13 +386,13 @@ ArtRef BuildSiteArt::BuildDrone() {
     auto art = std::make_shared<Art>("BuildDrone");
     const Color yellowLit = Color::Hex(0xffd54a), yellowDark = Color::Hex(0xc98c00);
     // The grabber under the body: a wrist and two claws bent inwards, orange-tipped.
-    art->Rect({-0.05f, -0.33f}, {0.05f, -0.15f}, kSteelDark);
+    art->Rect({-0.05f, -0.33f}, {0.05f, -0.15f}, kSteel.dark);
     for (float s : {-1.0f, 1.0f}) {
         art->Line({s * 0.04f, -0.35f}, {s * 0.16f, -0.44f}, 0.06f, Color::Hex(0x4a525e));
         art->Line({s * 0.16f, -0.44f}, {s * 0.09f, -0.51f}, 0.055f, Color::Hex(0x4a525e));
         art->Circle({s * 0.09f, -0.51f}, 0.035f, kOrange);
     }
-    art->Circle({0, -0.34f}, 0.065f, kSteel, kSteelDark);
+    art->Circle({0, -0.34f}, 0.065f, kSteel.face, kSteel.dark);
     // The thrusters: a pod at each lower corner with its pair of bells (one behind the other)
     // blowing outwards and down.
     for (float s : {-1.0f, 1.0f}) {
@@ -394,12 +400,12 @@ ArtRef BuildSiteArt::BuildDrone() {
         const Vec2 out = Vec2{s, -1} * (1 / std::sqrt(2.0f));
         Nozzle(*art, exit + Vec2{-s * 0.05f, 0.03f}, out, 0.05f, 0.09f);
         Nozzle(*art, exit, out, 0.065f, 0.11f);
-        art->Circle(exit - out * 0.17f, 0.085f, Color::Hex(0x6b7380), kSteelDark);
+        art->Circle(exit - out * 0.17f, 0.085f, Color::Hex(0x6b7380), kSteel.dark);
     }
     // Bumpers at the sides.
     for (float s : {-1.0f, 1.0f}) {
-        Box(*art, {s * 0.36f, -0.07f}, {s * 0.5f, 0.15f}, Color::Hex(0x4a525e), kSteelDeep);
-        Box(*art, {s * 0.47f, -0.05f}, {s * 0.5f, 0.13f}, kSteel, kSteelMid);
+        Box(*art, {s * 0.36f, -0.07f}, {s * 0.5f, 0.15f}, Color::Hex(0x4a525e), kSteel.deep);
+        Box(*art, {s * 0.47f, -0.05f}, {s * 0.5f, 0.13f}, kSteel.face, kSteel.mid);
     }
     // The yellow body, striped along its belly, with a dark sensor visor.
     art->Polygon({{{-0.4f, -0.1f}, yellowDark},
@@ -416,7 +422,7 @@ ArtRef BuildSiteArt::BuildDrone() {
     art->Circle({0.12f, 0.085f}, 0.035f, Color::Hex(0xd8f8ff));
     art->Rect({-0.22f, 0.11f}, {-0.04f, 0.135f}, Color::White().WithAlpha(0.25f));
     // The beacon on its mast.
-    art->Rect({-0.03f, 0.25f}, {0.03f, 0.36f}, kSteelDark);
+    art->Rect({-0.03f, 0.25f}, {0.03f, 0.36f}, kSteel.dark);
     Lamp(*art, {0, 0.39f}, 0.15f, kAmber);
     return art;
 }
@@ -434,14 +440,14 @@ ArtRef BuildSiteArt::PayloadBody() {
     // the folded module inside strapped to its shelf.
     for (float s : {-1.0f, 1.0f}) {
         art->Rect({kCanisterMin.x, s * (kDoorHalf.y + 0.005f)},
-                  {kDoorHalf.x, s * (kDoorHalf.y + 0.05f)}, kSteel);
+                  {kDoorHalf.x, s * (kDoorHalf.y + 0.05f)}, kSteel.face);
     }
     const Vec2 bay = kDoorHalf - Vec2{0.02f, 0.02f};
     art->Rect(bay * -1.0f, bay, Color::Hex(0x2d333c), kBay);
     art->Glow({0, bay.y - 0.06f}, 0.22f, Color::Hex(0xffe2a8, 0.45f));
     art->Rect({-0.2f, -0.22f}, {0.2f, 0.14f}, Color::Hex(0xb8c1cd), Color::Hex(0x7d8796));
     art->Rect({-0.2f, -0.07f}, {0.2f, -0.02f}, Color::Hex(0xc46a12));
-    art->Rect({-bay.x, -0.27f}, {bay.x, -0.22f}, kSteelMid);
+    art->Rect({-bay.x, -0.27f}, {bay.x, -0.22f}, kSteel.mid);
     return art;
 }
 
@@ -449,12 +455,12 @@ ArtRef BuildSiteArt::PayloadDoor() {
     auto art = std::make_shared<Art>("BuildPayloadDoor");
     // A panel of the canister's own face and band, framed so that it reads as a separate
     // piece as it slides away, with a grip at its leading edge.
-    art->Rect(kDoorHalf * -1.0f, kDoorHalf, kSteel);
+    art->Rect(kDoorHalf * -1.0f, kDoorHalf, kSteel.face);
     const Vec2 face = kDoorHalf - Vec2{0.035f, 0.035f};
     art->Rect(face * -1.0f, face, CanisterFace(face.y), CanisterFace(-face.y));
     art->Rect({-face.x, kBandLow}, {face.x, kBandHigh}, kOrange);
-    art->Line({face.x - 0.07f, 0.12f}, {face.x - 0.07f, 0.24f}, 0.06f, kSteelDark);
-    art->Line({face.x - 0.07f, -0.16f}, {face.x - 0.07f, -0.26f}, 0.06f, kSteelDark);
+    art->Line({face.x - 0.07f, 0.12f}, {face.x - 0.07f, 0.24f}, 0.06f, kSteel.dark);
+    art->Line({face.x - 0.07f, -0.16f}, {face.x - 0.07f, -0.26f}, 0.06f, kSteel.dark);
     return art;
 }
 
