@@ -16,7 +16,9 @@ void PayloadRestDoorMover::OnFrame() {
     if (!door || doorint != 1) return;
     SceneObject* cargo = Need(cargodoor, "cargodoor");
     if (cargo && cargo->transform.LocalPosition().x < 0) {
-        cargo->transform.Translate({kStep, 0, 0}, Space::World);
+        // Along the payload's own x: the same as the world's for a payload standing as it was
+        // set down, and still towards closed once the pod's intake has turned it upright.
+        cargo->transform.Translate({kStep, 0, 0}, Space::Self);
         return;
     }
     door = false;

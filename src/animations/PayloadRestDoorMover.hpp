@@ -1,7 +1,8 @@
 #pragma once
 // Closes the cargo door of a resting payload at the construction pod: each time the resting
-// payload is shown its door starts open, at kOpen, and slides right along the world x
-// axis by kStep per frame tick until its local x reaches 0.
+// payload is shown its door starts open, at kOpen, and slides along the payload's x axis by
+// kStep per frame tick until its local x reaches 0 (the door lies flat on the payload, so its own
+// x axis is the payload's; for an unturned payload that is the world's x).
 
 #include "platform/Handle.hpp"
 #include "platform/Script.hpp"

@@ -31,6 +31,12 @@ void Payloaddropoffanime::OnActivate() {
     if (StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables")) {
         board->payloaddropoff = true;  // the drone hides the payload it carried
     }
+    // Each delivery arrives with its door shut: the object is used again for every stage, and the
+    // last drop-off left the door open.
+    if (SceneObject* door = Need(payloaddoor, "payloaddoor")) {
+        if (!doorclosed_) doorclosed_ = door->transform.LocalPosition();
+        door->transform.SetLocalPosition(*doorclosed_);
+    }
     A::payloadinposition = false;
     A::payloadinpositionint = 0;
     Show(drone1, true, "drone1");

@@ -12,9 +12,13 @@
 // fly the drones to their markers first and open the door last, steps 0 to 4. Every movement is
 // one step per frame tick of AnimationController::animationspeed world units or
 // animationrotation degrees. A missing scene part is reported once and the step that needs it
-// counts as done, so the drop-off still finishes and the build goes on.
+// counts as done, so the drop-off still finishes and the build goes on. The same object serves
+// every delivery: each activation shuts the door again before the play begins.
+
+#include <optional>
 
 #include "platform/Handle.hpp"
+#include "platform/Math.hpp"
 #include "platform/Script.hpp"
 
 namespace oy {
@@ -81,6 +85,9 @@ class Payloaddropoffanime : public Script {
     void RideMarkers();
     // Shows a placeholder payload with the payload's position and rotation.
     void LeavePlaceholder(const ObjectHandle& dummy, const char* what);
+
+    // Where the door stands shut, taken at the first activation.
+    std::optional<Vec3> doorclosed_;
 };
 
 }  // namespace oy

@@ -234,16 +234,14 @@ inline constexpr Vec2 kPodAssembly{kFinishedPod.x - 0.6f, kFinishedPod.y - 6.55f
 // The stock: each stage's parts wait beside the pod, each drone's stacked in a column from a
 // corner kStockMargin right of the stage's right-most marker and above its highest one (the
 // carrying moves a part left, then down). The drones' homes stand at the feet of their columns,
-// so a drone reaching for its next part moves only a few units. A part waits folded to
-// kStockScale of its size and up to kStockTurn degrees short of its final turn, so the drones
-// spend their time carrying: a stage of 20 parts takes under a minute at the animations' fixed
-// steps per frame.
+// so a drone reaching for its next part moves only a few units. A part waits lying flat, folded
+// to kStockScale of its size: close and only a little folded, so that the first stage's 20 parts
+// take little more than a minute at the animations' fixed steps per frame.
 inline constexpr float kStockMargin = 1.0f;
 inline constexpr float kStockAbove = 0.7f;
 inline constexpr float kHomeAbove = 0.1f;
 inline constexpr float kStockGap = 0.15f;
 inline constexpr float kStockScale = 0.9f;
-inline constexpr float kStockTurn = 20;
 // The delivered payload is set down right of the build location (the drop-off carries it right,
 // then down) and below the stock; the pod stages push each payload down and right to its own
 // resting place, in a row under it, from where the pod's intake takes them in.

@@ -64,5 +64,16 @@ TEST_F(RestDoorTest, ShowingItAgainReopensTheDoor) {
     EXPECT_TRUE(mover->door);
 }
 
+// The pod's intake turns resting payloads upright: a door still closing then must close along
+// the payload, not slide off sideways for ever.
+TEST_F(RestDoorTest, TheDoorOfATurnedPayloadStillCloses) {
+    resting->transform.SetEulerAngles({0, 0, 89});
+    resting->SetActive(true);
+    for (int i = 0; i < 400 && mover->door; ++i) loop.RunFrame();
+    EXPECT_FALSE(mover->door);
+    EXPECT_NEAR(DoorX(), 0, PayloadRestDoorMover::kStep);
+    EXPECT_NEAR(doorObject->transform.LocalPosition().y, PayloadRestDoorMover::kOpen.y, 1e-4f);
+}
+
 }  // namespace
 }  // namespace oy

@@ -219,6 +219,20 @@ TEST_F(DropOffTest, FirstStageOpensTheDoorFirstAndLaterStagesLast) {
     }
 }
 
+// The builder shows the same payload object for every delivery: the second arrives shut, and
+// its door still opens last.
+TEST_F(DropOffTest, EachDeliveryArrivesWithItsDoorShut) {
+    Build();
+    StartDropOff(1);
+    ASSERT_TRUE(RunToEnd());
+    site->SetActive(false);  // the builder hides the finished drop-off
+    StartDropOff(2);
+    EXPECT_FLOAT_EQ(anime->payloaddoor->transform.LocalPosition().x, 0);
+    const Timeline t = Record();
+    ASSERT_GE(t.firstDoor, 0);
+    EXPECT_GT(t.firstDoor, t.lastOther);
+}
+
 TEST_F(DropOffTest, FirstStageSlidesTheMarkersOutAndHomeAndLeavesTheFirstPlaceholder) {
     Build();
     StartDropOff(1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "animations/ConstructionPod1Anime.hpp"
@@ -137,13 +136,10 @@ struct Payloads {
     ObjectHandle screen;
 };
 
-// The box a part's picture fills, turned by `angle` degrees and scaled by `scale`.
-Vec2 Extent(const PodPart& part, Vec2 scale, float angle) {
+// The box a part's picture fills, unturned, scaled by `scale`.
+Vec2 Extent(const PodPart& part, Vec2 scale) {
     const Vec2 size = PodPartSize(part.kind);
-    const float w = size.x * scale.x, h = size.y * scale.y;
-    const float c = std::fabs(std::cos(angle * kDegToRad)),
-                s = std::fabs(std::sin(angle * kDegToRad));
-    return {w * c + h * s, w * s + h * c};
+    return {size.x * scale.x, size.y * scale.y};
 }
 
 // The stage's parts waiting in the stock and their markers at the parts' final poses, all under
@@ -164,10 +160,9 @@ std::array<ObjectHandle, 2> StockAndMarkers(Scene& scene, SceneObject& root, Sce
             const PodPart* part = FindPodPart(stage, name);
             if (!part) continue;
             const Vec2 scale = part->scale * site::kStockScale;
-            const float angle = std::max(0.0f, part->angle - site::kStockTurn);
-            const Vec2 extent = Extent(*part, scale, angle);
+            const Vec2 extent = Extent(*part, scale);
             SceneObject& picture = BuildPodPartPicture(scene, podmover, *part);
-            picture.transform.SetLocalEulerAngles({0, 0, angle});
+            picture.transform.SetLocalEulerAngles({});
             picture.transform.SetLocalPosition(
                 {x + extent.x / 2 - pod.x, y + extent.y / 2 - pod.y, 0});
             picture.transform.SetLocalScale({scale.x, scale.y, 1});
@@ -186,12 +181,15 @@ std::array<ObjectHandle, 2> StockAndMarkers(Scene& scene, SceneObject& root, Sce
     return homes;
 }
 
-// One stage: its script on an object of its own (hidden until the builder starts it), the pod
-// under construction with the stock and markers, and the finished stage as scenery.
+// One stage: its script on an object of its own, the pod under construction with the stock and
+// markers, and the finished stage as scenery. The first three wait hidden until a hand-over (or
+// the builder's restart) shows them; the fuel pod's runs from the start, as no hand-over shows
+// it and its start resumes an interrupted intake.
 template <class Anime>
 Anime& PodStage(Scene& scene, std::string_view name, std::string_view inPlaceName, int stage,
                 const Drones& drones, const Payloads& payloads) {
-    SceneObject& root = Hidden(scene.CreateObject(name));
+    SceneObject& root = scene.CreateObject(name);
+    if (stage < kPodStages) root.SetActive(false);
     Anime& anime = root.Add<Anime>();
     SceneObject& podmover = Marker(scene, "PodMover", &root, site::kPodAssembly);
     const std::array<ObjectHandle, 2> homes = StockAndMarkers(scene, root, podmover, anime, stage);

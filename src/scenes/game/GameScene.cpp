@@ -1,6 +1,7 @@
 #include "scenes/game/GameScene.hpp"
 
 #include "dashboard/DashBoardScript.hpp"
+#include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameBuildSite.hpp"
@@ -86,6 +87,9 @@ void BuildGameScene(Scene& scene) {
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
+    // The junk field's script, which the builder releases at the fuel pod's hand-over; its
+    // satellites come with the junk field.
+    scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
 
