@@ -26,7 +26,7 @@ constexpr Color kSilver = Color::Hex(0xc9d1dc);
 constexpr Color kOrange = Color::Hex(0xf28a1e);
 constexpr Color kFuelOrange = Color::Hex(0xe8791c);
 constexpr Color kOxidiser = Color::Hex(0xe4edf9);
-// Blue like the oxidiser's band on the rocket's stages.
+// The oxidiser tank's band, cold blue against its frosty white.
 constexpr Color kOxidiserBlue = Color::Hex(0x3a7bd5);
 constexpr Color kWorkYellow = Color::Hex(0xf5b800);
 // Lights and the dark bays they shine into.
@@ -49,7 +49,7 @@ void Box(Art& art, Vec2 a, Vec2 b, Color top, Color bottom) {
 
 // A lamp: a soft glow of radius `glow` round a small bright bulb.
 void Lamp(Art& art, Vec2 at, float glow, Color light) {
-    art.Glow(at, glow, light.WithAlpha(0.75f));
+    art.Glow(at, glow, light.WithAlpha(light.a * 0.75f));
     art.Circle(at, glow * 0.3f, Color::White().Lerp(light, 0.35f), light);
 }
 
