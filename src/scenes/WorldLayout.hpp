@@ -227,10 +227,11 @@ inline constexpr Vec2 kBuildLocationSize{6, 6};
 inline constexpr Vec2 kDockInPod{14, 0};
 inline constexpr Vec2 kFinishedPod{StandardGameManager::kSpaceDroneSpawn.x - kDockInPod.x,
                                    StandardGameManager::kSpaceDroneSpawn.y - kDockInPod.y};
-// The pod is assembled right under its finished place, as far right as the move into place
-// allows (it only moves right, then up): in view when the drone stops at the build location,
-// with its top clear of a drone holding its payload there, and the move up short to watch.
-inline constexpr Vec2 kPodAssembly{kFinishedPod.x - 0.6f, kFinishedPod.y - 6.55f};
+// The pod is assembled under its finished place, as far right as the move into place allows (it
+// only moves right, then up), and low: seen from a drone stopped at the build location it stands
+// between the dashboard's system log and its thruster buttons, clear of the drone and its
+// payload; the move up into place takes about a second and a half.
+inline constexpr Vec2 kPodAssembly{kFinishedPod.x - 0.6f, kFinishedPod.y - 11.5f};
 // The stock: each stage's parts wait beside the pod, each drone's stacked in a column from a
 // corner kStockMargin right of the stage's right-most marker and above its highest one (the
 // carrying moves a part left, then down). The drones' homes stand at the feet of their columns,
@@ -243,10 +244,11 @@ inline constexpr float kHomeAbove = 0.1f;
 inline constexpr float kStockGap = 0.15f;
 inline constexpr float kStockScale = 0.9f;
 // The delivered payload is set down right of the build location (the drop-off carries it right,
-// then down) and below the stock; the pod stages push each payload down and right to its own
-// resting place, in a row under it, from where the pod's intake takes them in.
-inline constexpr Vec2 kBuildSource{3007, 4992.5f};
-inline constexpr Vec2 kFirstRest{3009, 4989.5f};
+// then down), right of the pod and under the fuel pod's stock; the pod stages push each payload
+// down and right to its own resting place, in a row under it, from where the pod's intake takes
+// them in.
+inline constexpr Vec2 kBuildSource{3008, 4989};
+inline constexpr Vec2 kFirstRest{3010, 4986.5f};
 inline constexpr float kRestGap = 2.2f;
 // The intake: a payload is lifted to the finished pod's lower row of modules, left of the pod's
 // centre, turned upright and pushed right into it, behind the modules.

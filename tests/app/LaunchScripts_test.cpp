@@ -39,12 +39,28 @@ std::vector<std::string> MissingInOrder(const std::string& out,
     return missing;
 }
 
-test::ProgramRun Play(const test::TempFolder& folder, const std::string& script, double seconds) {
+test::ProgramRun PlayFile(const test::TempFolder& folder, const std::string& path, double seconds) {
     return test::RunProgram(
-        ORBITALYARD_PATH,
-        {"--headless", "--scene", "Game", "--seconds", std::to_string(seconds), "--seed", "3",
-         "--store", folder / "settings.json", "--log", "--script",
-         std::string(OY_TEST_SCRIPTS) + "/" + script, "--dump-state", folder / "state.json"});
+        ORBITALYARD_PATH, {"--headless", "--scene", "Game", "--seconds", std::to_string(seconds),
+                           "--seed", "3", "--store", folder / "settings.json", "--log", "--script",
+                           path, "--dump-state", folder / "state.json"});
+}
+
+test::ProgramRun Play(const test::TempFolder& folder, const std::string& script, double seconds) {
+    return PlayFile(folder, std::string(OY_TEST_SCRIPTS) + "/" + script, seconds);
+}
+
+// A field of the dump's object at `path` (null when the dump has no such object).
+nlohmann::json ObjectField(const nlohmann::json& state, const std::string& path,
+                           const std::string& field) {
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["path"] == path) return object[field];
+    }
+    return nullptr;
+}
+
+nlohmann::json ObjectActive(const nlohmann::json& state, const std::string& path) {
+    return ObjectField(state, path, "active");
 }
 
 TEST(LaunchScripts, TheLaunchScriptFreesTheDroneAboveTheAtmosphere) {
@@ -85,14 +101,6 @@ TEST(LaunchScripts, TheAbortScriptSeparatesThreeTimes) {
 nlohmann::json ReadState(const test::TempFolder& folder) {
     std::ifstream in(folder / "state.json");
     return nlohmann::json::parse(in, nullptr, false);
-}
-
-// Whether the dumped scene object at `path` is active; null when the dump has no such object.
-nlohmann::json ObjectActive(const nlohmann::json& state, const std::string& path) {
-    for (const nlohmann::json& object : state["objects"]) {
-        if (object["path"] == path) return object["active"];
-    }
-    return nullptr;
 }
 
 // The drone carries the payload's picture; the one the rocket lifted is hidden.
@@ -200,11 +208,9 @@ TEST(LaunchScripts, TheDockScriptDocksTheFreedDroneWithThePayloadDuringTheRendez
     ExpectPayloadCarried(state);
 }
 
-TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
-    // Arrival at about 172.5 s, then a minute parked.
-    test::TempFolder folder;
-    const test::ProgramRun run = Play(folder, "build.txt", 233);
-    ASSERT_EQ(run.status, 0) << run.err;
+// The drone flew in with the payload and stands still inside the build location, whole, on fuel
+// and on the signal, with the Build button offered; it has not left the location since entering.
+void ExpectParkedAtTheBuildLocation(const test::ProgramRun& run, const nlohmann::json& state) {
     EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
     const std::vector<std::string> story{
         "CommandMod# Payload docked successfully",
@@ -214,7 +220,6 @@ TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
     EXPECT_EQ(run.out.find("Leaving optimal build location"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("damage detected"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Loss of Signal"), std::string::npos) << run.out;
-    const nlohmann::json state = ReadState(folder);
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["sceneLoads"], 1);
     const nlohmann::json& board = state["StaticsnVariables"];
@@ -227,8 +232,84 @@ TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
     EXPECT_GT(board["multilandermainenginefuel"].get<int>(), 0);
     EXPECT_EQ(board["scene.payloadbool"], true);
     ExpectPayloadCarried(state);
-    // Inside the build location the Build button stands ready.
-    EXPECT_EQ(ObjectActive(state, "Canvas/Dashboard/Build"), true);
+    EXPECT_EQ(ObjectActive(state, "Canvas/Dashboard/Build"), true) << "the Build button is offered";
+}
+
+TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
+    // Arrival at about 172.5 s; Build is pressed at 175 s.
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "build.txt", 174.9);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectParkedAtTheBuildLocation(run, ReadState(folder));
+}
+
+// The build script up to its Build click: the drone is left parked.
+TEST(LaunchScripts, TheParkedDroneStaysInTheBuildLocationForAMinute) {
+    test::TempFolder folder;
+    const std::string flight = ReadFile(std::string(OY_TEST_SCRIPTS) + "/build.txt");
+    const std::size_t build = flight.find("click   Canvas/Dashboard/Build\n");
+    ASSERT_NE(build, std::string::npos) << flight;
+    const std::string script = folder / "park.txt";
+    std::ofstream(script) << flight.substr(0, flight.rfind('\n', build) + 1);
+    const test::ProgramRun run = PlayFile(folder, script, 233);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectParkedAtTheBuildLocation(run, ReadState(folder));
+}
+
+// The hand-over at the build location: the drone is held, relieved of its payload and pushed
+// away; the drop-off sets the payload down, the two build drones assemble the first construction
+// pod, and the completion is saved.
+TEST(LaunchScripts, TheBuildScriptHandsThePayloadOverAndTheFirstPodIsAssembled) {
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "build.txt", 280);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> story{
+        "CommandMod# Drop off payload at this location",
+        "StationDrone# Construction pod1 placed in orbit",
+        "MissionControl# Return to Earth for reload",
+        "StationDrone# Payload received",
+        "CommandMod# Auto undock sequence triggered",
+        "CommandMod# Auto undock sequence complete",
+    };
+    EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+    EXPECT_EQ(run.out.find("Loss of Signal"), std::string::npos) << run.out;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["AnimationController"]["podbuildanime"], 1);
+    EXPECT_EQ(state["AnimationController"]["animator"], 1);
+    EXPECT_EQ(ObjectActive(state, "Pod3InPlace"), true);
+    EXPECT_EQ(ObjectActive(state, "DummyPayload1Rest"), true);
+    EXPECT_EQ(ObjectActive(state, "SpaceStationPayload"), false);
+    const nlohmann::json stored = nlohmann::json::parse(ReadFile(folder / "settings.json"));
+    EXPECT_EQ(stored["values"]["Master_Station_Build"]["int"], 1);
+    EXPECT_EQ(stored["values"]["Master_PODBUILD_Int"]["int"], 1);
+    EXPECT_EQ(stored["values"]["Master_ANIMATOR_CONTROLLER_Int"]["int"], 1);
+}
+
+// The same run, but the player restarts the mission while the drones are still at work: the new
+// scene restores the build site from the stored stage and assembles the first pod again to the
+// end.
+TEST(LaunchScripts, RestartingTheMissionMidAssemblyRestoresThePodAndFinishesIt) {
+    test::TempFolder folder;
+    const std::string script = folder / "build-restart.txt";
+    std::ofstream(script) << ReadFile(std::string(OY_TEST_SCRIPTS) + "/build.txt")
+                          << "200.0  click   Canvas/Dashboard/TopBar/Menu\n"
+                          << "200.5  click   InGameMenu/Card/RestartMission\n";
+    const test::ProgramRun run = PlayFile(folder, script, 320);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["sceneLoads"], 2);
+    EXPECT_EQ(state["AnimationController"]["podbuildanime"], 1);
+    EXPECT_EQ(state["AnimationController"]["interruptedanimations"], 0);
+    EXPECT_EQ(ObjectActive(state, "Pod3InPlace"), true);
+    EXPECT_EQ(ObjectActive(state, "ScreenPayload"), false) << "the picture payload was laid down";
+    // The restarted stage carried the picture payload to the first payload's resting place.
+    EXPECT_EQ(ObjectField(state, "ScreenPayload", "position"),
+              ObjectField(state, "DummyPayload1Rest", "position"));
+    const nlohmann::json stored = nlohmann::json::parse(ReadFile(folder / "settings.json"));
+    EXPECT_EQ(stored["values"]["Master_Station_Build"]["int"], 1);
+    EXPECT_EQ(stored["values"]["Master_PODBUILD_Int"]["int"], 1);
 }
 
 TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {

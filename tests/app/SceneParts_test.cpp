@@ -1,6 +1,6 @@
 // The real scenes give every script the parts it states it needs: the real program plays the
-// main menu (tests/scripts/menu.txt), the launch and abort scripts in "Game" and the course in
-// "Training", headless from a fresh store, and its debug log (standard error) carries no
+// main menu (tests/scripts/menu.txt), the launch, abort and build scripts in "Game" and the course
+// in "Training", headless from a fresh store, and its debug log (standard error) carries no
 // missing-part report.
 
 #include <gtest/gtest.h>
@@ -38,6 +38,7 @@ TEST(SceneParts, TheMenuTheLaunchTheAbortAndTheTrainingFindEveryPartTheyNeed) {
         {"menu.txt", nullptr, 30, "LaunchControl# LaunchPad Team Comms OK"},
         {"launch.txt", "Game", 90, "CommandMod# Seperation complete, navigate to payload"},
         {"abort.txt", "Game", 38, "CommandMod# Seperation complete, navigate to payload"},
+        {"build.txt", "Game", 280, "StationDrone# Construction pod1 placed in orbit"},
         {"training.txt", "Training", 30,
          "MissionControl# Training course: fly through the 5 rings in order"},
     };
