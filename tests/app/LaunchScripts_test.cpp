@@ -243,7 +243,8 @@ TEST(LaunchScripts, TheBuildScriptParksTheDockedDroneAtTheBuildLocation) {
     ExpectParkedAtTheBuildLocation(run, ReadState(folder));
 }
 
-// The build script up to its Build click: the drone is left parked.
+// The build script up to its Build click, played to a minute after the arrival at about 172.5 s:
+// the drone is left parked and creeps under a unit a minute.
 TEST(LaunchScripts, TheParkedDroneStaysInTheBuildLocationForAMinute) {
     test::TempFolder folder;
     const std::string flight = ReadFile(std::string(OY_TEST_SCRIPTS) + "/build.txt");
