@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks of the scenes' worlds: a child object showing a picture, a child object
-// emitting particles, each at a position in its parent's space.
+// Building blocks of the scenes' worlds: an empty marker object, a child object showing a
+// picture, a child object emitting particles, each at a position in its parent's space.
 
 #include <string_view>
 
@@ -14,6 +14,11 @@ class Scene;
 class SceneObject;
 
 namespace world {
+
+// An empty child of `parent` (or a root object) at `at`, turned `angle` degrees: a place that
+// scripts move things to or that carries other objects.
+SceneObject& MarkerObject(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,
+                          float angle = 0);
 
 // A child of `parent` (or a root object) with a sprite of `art`, at `at`, uniformly scaled.
 SceneObject& SpriteObject(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,

@@ -38,13 +38,7 @@ namespace site = world::game::buildsite;
 namespace flight = world::game::flight;
 using Carried = DroneArt::Carried;
 
-SceneObject& Marker(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,
-                    float angle = 0) {
-    SceneObject& object = scene.CreateObject(name, parent);
-    object.transform.SetLocalPosition({at.x, at.y, 0});
-    if (angle != 0) object.transform.SetLocalEulerAngles({0, 0, angle});
-    return object;
-}
+using world::MarkerObject;
 
 SceneObject& Hidden(SceneObject& object) {
     object.SetActive(false);
@@ -56,7 +50,7 @@ SceneObject& Hidden(SceneObject& object) {
 // The door's local x when it stands open at the end of a drop-off.
 constexpr float kDoorOpen = Payloaddropoffanime::kDoorOpenX;
 
-// A payload canister at `at` with its cargo door at local x `doorX`; returns the door.
+// The canister and its cargo door (at local x `doorX`) under `payload`; returns the door.
 SceneObject& PayloadPicture(Scene& scene, SceneObject& payload, float doorX) {
     world::SpriteObject(scene, "Body", &payload, {}, BuildSiteArt::PayloadBody(),
                         draw::game::kSitePayloads);
@@ -65,7 +59,7 @@ SceneObject& PayloadPicture(Scene& scene, SceneObject& payload, float doorX) {
 }
 
 SceneObject& PlaceholderPayload(Scene& scene, std::string_view name, Vec2 at) {
-    SceneObject& payload = Hidden(Marker(scene, name, nullptr, at));
+    SceneObject& payload = Hidden(MarkerObject(scene, name, nullptr, at));
     PayloadPicture(scene, payload, kDoorOpen);
     return payload;
 }
@@ -74,8 +68,8 @@ SceneObject& PlaceholderPayload(Scene& scene, std::string_view name, Vec2 at) {
 SceneObject& RestingPayload(Scene& scene, int index) {
     const Vec2 at{site::kFirstRest.x + site::kRestGap * static_cast<float>(index),
                   site::kFirstRest.y};
-    SceneObject& payload =
-        Hidden(Marker(scene, "DummyPayload" + std::to_string(index + 1) + "Rest", nullptr, at));
+    SceneObject& payload = Hidden(
+        MarkerObject(scene, "DummyPayload" + std::to_string(index + 1) + "Rest", nullptr, at));
     SceneObject& door = PayloadPicture(scene, payload, 0);
     payload.Add<PayloadRestDoorMover>().cargodoor = door.Handle();
     return payload;
@@ -87,20 +81,20 @@ SceneObject& RestingPayload(Scene& scene, int index) {
 Payloaddropoffanime& DeliveredPayload(Scene& scene) {
     SceneObject& root = Hidden(scene.CreateObject("SpaceStationPayload"));
     Payloaddropoffanime& dropoff = root.Add<Payloaddropoffanime>();
-    SceneObject& payload = Marker(scene, "Payload", &root, flight::kBuildLocation);
+    SceneObject& payload = MarkerObject(scene, "Payload", &root, flight::kBuildLocation);
     world::SpriteObject(scene, "Body", &payload, {}, BuildSiteArt::PayloadBody(),
                         draw::game::kSitePayloads);
-    SceneObject& door = Marker(scene, "PayloadDoor", &payload, {}, 90);
+    SceneObject& door = MarkerObject(scene, "PayloadDoor", &payload, {}, 90);
     SceneObject& panel = world::SpriteObject(scene, "Panel", &door, {}, BuildSiteArt::PayloadDoor(),
                                              draw::game::kSitePayloads);
     panel.transform.SetLocalEulerAngles({0, 0, -90});
     dropoff.payload = payload.Handle();
     dropoff.payloaddoor = door.Handle();
     dropoff.drone1pos =
-        Marker(scene, "Drone1Pos", &payload, {0, site::kDronesOnPayload}, 90).Handle();
+        MarkerObject(scene, "Drone1Pos", &payload, {0, site::kDronesOnPayload}, 90).Handle();
     dropoff.drone2pos =
-        Marker(scene, "Drone2Pos", &payload, {0, -site::kDronesOnPayload}, 90).Handle();
-    dropoff.buildsource = Marker(scene, "BuildSource", nullptr, site::kBuildSource).Handle();
+        MarkerObject(scene, "Drone2Pos", &payload, {0, -site::kDronesOnPayload}, 90).Handle();
+    dropoff.buildsource = MarkerObject(scene, "BuildSource", nullptr, site::kBuildSource).Handle();
     return dropoff;
 }
 
@@ -168,12 +162,13 @@ std::array<ObjectHandle, 2> StockAndMarkers(Scene& scene, SceneObject& root, Sce
             picture.transform.SetLocalScale({scale.x, scale.y, 1});
             y += extent.y + site::kStockGap;
             widest = std::max(widest, extent.x);
-            SceneObject& marker = Marker(scene, ConstructionPodAnime::MarkerName(name), &podmover,
-                                         part->at, part->angle);
+            SceneObject& marker = MarkerObject(scene, ConstructionPodAnime::MarkerName(name),
+                                               &podmover, part->at, part->angle);
             marker.transform.SetLocalScale({part->scale.x, part->scale.y, 1});
         }
         const Vec2 home{x + widest / 2, pod.y + top + site::kHomeAbove};
-        homes[drone] = Marker(scene, drone == 0 ? "DronePos1" : "DronePos2", &root, home).Handle();
+        homes[drone] =
+            MarkerObject(scene, drone == 0 ? "DronePos1" : "DronePos2", &root, home).Handle();
         x += widest + site::kStockMargin;
     };
     column(anime.Stage().drone1parts, 0);
@@ -191,7 +186,7 @@ Anime& PodStage(Scene& scene, std::string_view name, std::string_view inPlaceNam
     SceneObject& root = scene.CreateObject(name);
     if (stage < kPodStages) root.SetActive(false);
     Anime& anime = root.Add<Anime>();
-    SceneObject& podmover = Marker(scene, "PodMover", &root, site::kPodAssembly);
+    SceneObject& podmover = MarkerObject(scene, "PodMover", &root, site::kPodAssembly);
     const std::array<ObjectHandle, 2> homes = StockAndMarkers(scene, root, podmover, anime, stage);
     anime.BindParts(podmover);
     anime.podmover = podmover.Handle();
@@ -210,7 +205,7 @@ Anime& PodStage(Scene& scene, std::string_view name, std::string_view inPlaceNam
 
 // The whole pod: every stage laid out at its final place.
 SceneObject& WholePod(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at) {
-    SceneObject& pod = Hidden(Marker(scene, name, parent, at));
+    SceneObject& pod = Hidden(MarkerObject(scene, name, parent, at));
     for (int stage = 1; stage <= kPodStages; ++stage) {
         BuildPodStageScenery(scene, "Stage" + std::to_string(stage), &pod, {}, stage);
     }
@@ -223,16 +218,18 @@ void FuelPodFinish(Scene& scene, ConstructionPodFuelPodAnime& fuel, const Payloa
                    SceneObject& master) {
     using F = ConstructionPodFuelPodAnime;
     const Vec2 origin{site::kFinishedPod.x - F::kPodEndX, site::kFinishedPod.y - F::kPodEndY};
-    SceneObject& siteRoot = Marker(scene, "ConstructionSite", nullptr, origin);
+    SceneObject& siteRoot = MarkerObject(scene, "ConstructionSite", nullptr, origin);
     SceneObject& mover = WholePod(scene, "FinalPodMover", &siteRoot, site::kPodAssembly - origin);
     fuel.finalpodmover = mover.Handle();
-    fuel.dronepos1mover = Marker(scene, "DronePos1Mover", &mover, site::kDroneOnPod1).Handle();
-    fuel.dronepos2mover = Marker(scene, "DronePos2Mover", &mover, site::kDroneOnPod2).Handle();
+    fuel.dronepos1mover =
+        MarkerObject(scene, "DronePos1Mover", &mover, site::kDroneOnPod1).Handle();
+    fuel.dronepos2mover =
+        MarkerObject(scene, "DronePos2Mover", &mover, site::kDroneOnPod2).Handle();
     fuel.finalconstructionpod = master.Handle();
     fuel.payloadtinyanimepos =
-        Marker(scene, "PayloadTinyAnimePos", nullptr, site::kIntake).Handle();
+        MarkerObject(scene, "PayloadTinyAnimePos", nullptr, site::kIntake).Handle();
     fuel.payloadtinyanimepos2 =
-        Marker(scene, "PayloadTinyAnimePos2", nullptr, site::kIntakeInside).Handle();
+        MarkerObject(scene, "PayloadTinyAnimePos2", nullptr, site::kIntakeInside).Handle();
     fuel.dummypayloadrests = payloads.rests;
 }
 
@@ -318,7 +315,7 @@ void BuildBuildSite(Scene& scene, SceneObject& dashboard) {
                 &StandardSpaceStationBuilder::BuildButton);
     builder.radarhighlight = RadarHighlight(scene);
 
-    SceneObject& location = Marker(scene, "BuildLocation", nullptr, flight::kBuildLocation);
+    SceneObject& location = MarkerObject(scene, "BuildLocation", nullptr, flight::kBuildLocation);
     location.Add<TriggerShape>(ShapeKind::Box, site::kBuildLocationSize);
     location.Add<StandardBuildCollider>().buildbutton = builder.buildbutton;
 
@@ -352,8 +349,8 @@ void BuildBuildSite(Scene& scene, SceneObject& dashboard) {
     payloads.screen = PlaceholderPayload(scene, "ScreenPayload", site::kBuildSource).Handle();
     builder.payloaddummyscreen = payloads.screen;
 
-    // Stage 1 starts the script named after the third pod: the names count the pods from the
-    // station's side, the deliveries from the first.
+    // Stage 1 starts the script named after the third pod (the log's texts count the pods in
+    // delivery order).
     auto& pod3 = PodStage<ConstructionPod3Anime>(scene, "ConstructionPod3Anime", "Pod3InPlace", 1,
                                                  drones, payloads);
     auto& pod2 = PodStage<ConstructionPod2Anime>(scene, "ConstructionPod2Anime", "Pod2InPlace", 2,

@@ -23,16 +23,10 @@ namespace {
 namespace flight = world::game::flight;
 using Carried = DroneArt::Carried;
 
-SceneObject& Marker(Scene& scene, std::string_view name, Vec2 at) {
-    SceneObject& object = scene.CreateObject(name);
-    object.transform.SetPosition({at.x, at.y, 0});
-    return object;
-}
-
 // A still box shape of `size` centred on `centre`, solid or a trigger.
 SceneObject& Strip(Scene& scene, std::string_view name, std::string_view tagName, Vec2 centre,
                    Vec2 size, bool trigger) {
-    SceneObject& object = Marker(scene, name, centre);
+    SceneObject& object = world::MarkerObject(scene, name, nullptr, centre);
     object.SetTag(tagName);
     if (trigger) {
         object.Add<TriggerShape>(ShapeKind::Box, size);
@@ -43,7 +37,7 @@ SceneObject& Strip(Scene& scene, std::string_view name, std::string_view tagName
 }
 
 StandardDamagetoZero& BuildRepairZone(Scene& scene) {
-    SceneObject& zone = Marker(scene, "RepairZone", flight::kRepairZone);
+    SceneObject& zone = world::MarkerObject(scene, "RepairZone", nullptr, flight::kRepairZone);
     zone.Add<TriggerShape>(ShapeKind::Box, flight::kRepairZoneSize);
     StandardDamagetoZero& repair = zone.Add<StandardDamagetoZero>();
     // The sixteen payload pictures, in the script's order, hidden until a drop-off shows one.
@@ -63,7 +57,7 @@ StandardDamagetoZero& BuildRepairZone(Scene& scene) {
 }
 
 StandardFuelSupply& BuildFuelSupply(Scene& scene) {
-    SceneObject& supply = Marker(scene, "FuelSupply", flight::kFuelPod);
+    SceneObject& supply = world::MarkerObject(scene, "FuelSupply", nullptr, flight::kFuelPod);
     StandardFuelSupply& script = supply.Add<StandardFuelSupply>();
     SceneObject& effect = scene.CreateObject("FuelUp", &supply);
     ParticleSettings vapour = ParticlePresets::Puff(0.6f);
@@ -81,14 +75,18 @@ StandardFuelSupply& BuildFuelSupply(Scene& scene) {
 }  // namespace
 
 void BuildDistantTargets(Scene& scene, FlightWorld& out) {
-    out.earthTarget = Marker(scene, name::kEarthTarget, flight::kEarthTarget).Handle();
-    out.earthTarget2 = Marker(scene, name::kEarthTarget2, flight::kEarthTarget2).Handle();
-    out.moonTarget = Marker(scene, name::kMoonTarget, flight::kMoonTarget).Handle();
+    out.earthTarget =
+        world::MarkerObject(scene, name::kEarthTarget, nullptr, flight::kEarthTarget).Handle();
+    out.earthTarget2 =
+        world::MarkerObject(scene, name::kEarthTarget2, nullptr, flight::kEarthTarget2).Handle();
+    out.moonTarget =
+        world::MarkerObject(scene, name::kMoonTarget, nullptr, flight::kMoonTarget).Handle();
 }
 
 FlightWorld BuildFlightWorld(Scene& scene) {
     FlightWorld out;
-    out.spaceTarget = Marker(scene, name::kSpaceTarget, flight::kSpaceTarget).Handle();
+    out.spaceTarget =
+        world::MarkerObject(scene, name::kSpaceTarget, nullptr, flight::kSpaceTarget).Handle();
     BuildDistantTargets(scene, out);
     out.repairZone = &BuildRepairZone(scene);
     out.fuelSupply = &BuildFuelSupply(scene);
