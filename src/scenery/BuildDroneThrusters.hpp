@@ -1,8 +1,8 @@
 #pragma once
 // The thrusters of a station build drone fire while the drone moves: the build animations move
 // the drones by setting their positions, so this script watches its own object and plays the
-// flames on every frame tick in which the drone has moved, and stops them once it holds still
-// (a drone riding a part or parked at home is not flying).
+// flames on every frame tick in which the drone has moved (flying to a part, carrying it, going
+// home), and stops them once it holds still (while its part turns or grows in place, or at home).
 // Units: world units; a move shorter than kStill a frame counts as holding still.
 
 #include <vector>
