@@ -125,6 +125,11 @@ inline constexpr float kPowerMin = 0.2f;
 inline constexpr float kPowerMax = 2;
 inline constexpr float kPowerStart = 1;
 
+// ---- Recovery ----------------------------------------------------------------------------------
+// The two zones' skip buttons, shown after a landing, where the Build button stands (never at
+// the same time: one is offered in orbit, the other on the ground), wide enough for its text.
+inline constexpr Region kSkipRecovery{Anchor::Bottom, {0, -172}, {300, 72}};
+
 }  // namespace dash
 
 // What the builder made: the scripts on the dashboard and the boxes other panels go into.
