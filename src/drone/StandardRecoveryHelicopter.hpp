@@ -47,9 +47,9 @@ class StandardRecoveryHelicopter : public GameScript {
     int int2 = 1;
 
     static constexpr float kTargetAhead = 1.02f;
-    static constexpr float kTiltRate = -10;    // degrees per second
-    static constexpr float kLeanForward = -0.04f;  // tilt value of a forward lean
-    static constexpr float kLeanBack = 0.04f;      // tilt value kept while flying back
+    static constexpr float kTiltRate = -10;          // degrees per second
+    static constexpr float kLeanForward = -0.04f;    // tilt value of a forward lean
+    static constexpr float kLeanBack = 0.04f;        // tilt value kept while flying back
     static constexpr float kFacingBackAngle = 4.7f;  // local rotation when turning back, degrees
     static constexpr float kRotorRate = 1000;        // degrees per second
     // Local heights: standing on the pad, cruising, hooking, carrying.

@@ -8,9 +8,9 @@ namespace oy {
 using S = StaticsnVariables;
 
 StandardRecoveryScript2::StandardRecoveryScript2()
-    : StandardRecoveryHelicopter({&S::recovery2, &S::hover2, &S::hooked2, &S::unhooked2,
-                                  &S::helix2, &S::heliy2, false, kTurnPastTarget, kHomeX, kHomeX,
-                                  kHomeX, kHomeY}) {}
+    : StandardRecoveryHelicopter({&S::recovery2, &S::hover2, &S::hooked2, &S::unhooked2, &S::helix2,
+                                  &S::heliy2, false, kTurnPastTarget, kHomeX, kHomeX, kHomeX,
+                                  kHomeY}) {}
 
 void StandardRecoveryScript2::OnStart() {
     StandardRecoveryHelicopter::OnStart();

@@ -25,7 +25,6 @@ using test::PlayFile;
 using test::ReadFile;
 using test::ReadState;
 
-
 TEST(LaunchScripts, TheLaunchScriptFreesTheDroneAboveTheAtmosphere) {
     test::TempFolder folder;
     const test::ProgramRun run = Play(folder, "launch.txt", 90);

@@ -33,8 +33,7 @@ constexpr float kParkedNoseUp = 1;
 constexpr float kRotorVolume = 0.45f;
 
 // A still box shape of `size` centred on `centre`: solid, or a trigger.
-SceneObject& BoxObject(Scene& scene, std::string_view name, Vec2 centre, Vec2 size,
-                       bool trigger) {
+SceneObject& BoxObject(Scene& scene, std::string_view name, Vec2 centre, Vec2 size, bool trigger) {
     SceneObject& object = MarkerObject(scene, name, nullptr, centre);
     if (trigger) {
         object.Add<TriggerShape>(ShapeKind::Box, size);
@@ -47,9 +46,8 @@ SceneObject& BoxObject(Scene& scene, std::string_view name, Vec2 centre, Vec2 si
 // A zone's trigger: a thin slab on the surface at `surface`, centred on x.
 template <class Zone>
 Zone& BuildZone(Scene& scene, std::string_view name, float x, float surface, float width) {
-    SceneObject& object =
-        BoxObject(scene, name, {x, surface + rec::kZoneTriggerHeight * 0.5f},
-                  {width, rec::kZoneTriggerHeight}, true);
+    SceneObject& object = BoxObject(scene, name, {x, surface + rec::kZoneTriggerHeight * 0.5f},
+                                    {width, rec::kZoneTriggerHeight}, true);
     return object.Add<Zone>();
 }
 
@@ -62,13 +60,12 @@ struct HelicopterParts {
 // rotor, hook (hidden) and the rotor's sound (off).
 HelicopterParts BuildHelicopter(Scene& scene, std::string_view name, Vec2 frame, float padX) {
     SceneObject& base = MarkerObject(scene, std::string(name) + "Frame", nullptr, frame);
-    SceneObject& heli =
-        SpriteObject(scene, name, &base, {padX, Heli::kOnPad}, RecoveryArt::Helicopter(),
-                     order::kHelicopter);
+    SceneObject& heli = SpriteObject(scene, name, &base, {padX, Heli::kOnPad},
+                                     RecoveryArt::Helicopter(), order::kHelicopter);
     heli.transform.SetLocalEulerAngles({0, 0, kParkedNoseUp});
-    SceneObject& rotor =
-        SpriteObject(scene, "TailRotor", &heli, {RecoveryArt::kTailRotorX, RecoveryArt::kTailRotorY},
-                     RecoveryArt::TailRotor(), order::kTailRotor);
+    SceneObject& rotor = SpriteObject(scene, "TailRotor", &heli,
+                                      {RecoveryArt::kTailRotorX, RecoveryArt::kTailRotorY},
+                                      RecoveryArt::TailRotor(), order::kTailRotor);
     // The hook hangs ahead of the cabin's middle: facing back (scale -1) it is kHookBehind to
     // the helicopter's left, where the hook point is.
     const float cable = Heli::kHookBelow - 0.55f;
@@ -103,9 +100,9 @@ void BuildZone1(Scene& scene, SceneObject& dashboard) {
 
     SpriteObject(scene, "RecoveryHangar", nullptr, {rec::kHangarX, rec::kApronY},
                  RecoveryArt::Hangar(rec::kHangarWidth, rec::kHangarHeight), order::kRecoveryBase);
-    SceneObject& hangar = BoxObject(
-        scene, "HangarCollider", {rec::kHangarX, rec::kApronY + rec::kHangarHeight * 0.5f},
-        {rec::kHangarWidth, rec::kHangarHeight}, false);
+    SceneObject& hangar = BoxObject(scene, "HangarCollider",
+                                    {rec::kHangarX, rec::kApronY + rec::kHangarHeight * 0.5f},
+                                    {rec::kHangarWidth, rec::kHangarHeight}, false);
 
     const HelicopterParts parts =
         BuildHelicopter(scene, "Helicopter1", rec::kHeli1Frame, rec::kHangarX - rec::kHeli1Frame.x);
@@ -130,9 +127,10 @@ void BuildZone2(Scene& scene, SceneObject& dashboard) {
     BoxObject(scene, "ShipDeck",
               {deck.x + (rec::kDeckFrom + rec::kDeckTo) * 0.5f, deck.y - kDeckThickness * 0.5f},
               {rec::kDeckTo - rec::kDeckFrom, kDeckThickness}, false);
-    SceneObject& bridge = BoxObject(
-        scene, "ShipCollider", {deck.x + (rec::kBridgeFrom + rec::kBridgeTo) * 0.5f, deck.y + roof * 0.5f},
-        {rec::kBridgeTo - rec::kBridgeFrom, roof}, false);
+    SceneObject& bridge =
+        BoxObject(scene, "ShipCollider",
+                  {deck.x + (rec::kBridgeFrom + rec::kBridgeTo) * 0.5f, deck.y + roof * 0.5f},
+                  {rec::kBridgeTo - rec::kBridgeFrom, roof}, false);
     auto& zone = BuildZone<StandardRecoverCollider2>(scene, "RecoveryZone2", deck.x, deck.y,
                                                      rec::kZone2Width);
 
