@@ -190,9 +190,9 @@ void BuildMissionStrip(Scene& scene, SceneObject& card) {
     const std::vector<Picture> pictures = MissionPictures();
     if (pictures.size() != kPictures) DebugLog::Write("GamePadPanels: the strip's length is off");
     for (const Picture& picture : pictures) {
-        Image& tile = ui::Node(scene, picture.name, &window.Owner())
-                          .Add<Image>(Color::White(), MissionPictureArt::BackdropPicture(
-                                                          picture.backdrop));
+        Image& tile =
+            ui::Node(scene, picture.name, &window.Owner())
+                .Add<Image>(Color::White(), MissionPictureArt::BackdropPicture(picture.backdrop));
         tile.Place(Anchor::TopLeft, {0, 0}, kPicture);
         tile.Owner().Add<PanelGroup>();
         for (std::size_t i = 0; i < picture.actors.size(); ++i) {
@@ -207,14 +207,13 @@ void BuildMissionStrip(Scene& scene, SceneObject& card) {
             .SetBold(true);
     }
 
-    Button& start = ui::TextButton(scene, "Start", &card, "START", ui::kSecondary,
-                                   Anchor::TopLeft, {kPad, kScrollTop}, {76, ui::kMinTouch}, 15);
+    Button& start = ui::TextButton(scene, "Start", &card, "START", ui::kSecondary, Anchor::TopLeft,
+                                   {kPad, kScrollTop}, {76, ui::kMinTouch}, 15);
     ui::OnClick(start, stripRef, &Scroller::DefaultLeft);
     const float leverLeft = kPad + 76 + dash::kGap;
-    strip.missionslider =
-        &ui::Lever(scene, "Scroll", &card, -kScrollRange, kScrollRange, 0, ui::kTrack,
-                   Anchor::TopLeft, {leverLeft, kScrollTop}, {kCard.x - leverLeft - kPad,
-                                                                ui::kMinTouch});
+    strip.missionslider = &ui::Lever(scene, "Scroll", &card, -kScrollRange, kScrollRange, 0,
+                                     ui::kTrack, Anchor::TopLeft, {leverLeft, kScrollTop},
+                                     {kCard.x - leverLeft - kPad, ui::kMinTouch});
     const float marks = kScrollTop + ui::kMinTouch;
     ui::Label(scene, "BackMark", &card, "\xe2\x97\x80 back", 13, ui::kDim, Anchor::TopLeft,
               {leverLeft, marks}, {120, kMarksHeight});
@@ -273,9 +272,9 @@ void BuildPodPanel(Scene& scene, SceneObject& card) {
     for (const GaugeRow& row : gauges) {
         ui::Label(scene, std::string(row.name) + "Label", &card, row.text, 13, ui::kText,
                   Anchor::TopLeft, {kGaugeLeft, y}, {64, 20});
-        pod.*row.field = &ui::Gauge(scene, row.name, &card, 0, row.full, 0, row.fill,
-                                    Anchor::TopLeft, {kGaugeLeft + 66, y + 5},
-                                    {kCard.x - kGaugeLeft - 66 - kPad, 12});
+        pod.*row.field =
+            &ui::Gauge(scene, row.name, &card, 0, row.full, 0, row.fill, Anchor::TopLeft,
+                       {kGaugeLeft + 66, y + 5}, {kCard.x - kGaugeLeft - 66 - kPad, 12});
         y += kGaugeRow;
     }
 }
@@ -289,18 +288,18 @@ void BuildPadPanels(Scene& scene, SceneObject& dashboard) {
         return;
     }
     const dash::Region& b = dash::kPadButton;
-    Button& open = ui::TextButton(scene, "PadButton", rocketLayout, "PAD", ui::kSecondary,
-                                  b.anchor, b.offset, b.size, 17);
+    Button& open = ui::TextButton(scene, "PadButton", rocketLayout, "PAD", ui::kSecondary, b.anchor,
+                                  b.offset, b.size, 17);
     const dash::Region& c = dash::kPadCard;
     Image& cardImage = ui::Card(scene, "PadCard", rocketLayout, c.anchor, c.offset, c.size);
     SceneObject& card = cardImage.Owner();
     ui::ToggleOnClick(open, card.Handle());
     ui::Caption(scene, "Heading", &card, "MISSION", Anchor::TopLeft, {kPad + 2, kPad},
                 {200, ui::kMinTouch});
-    ui::ShowOnClick(ui::TextButton(scene, "Close", &card, "\xc3\x97", ui::kSecondary,
-                                   Anchor::TopRight, {-kPad + 2, kPad - 2},
-                                   {ui::kMinTouch, ui::kMinTouch}, 30),
-                    card.Handle(), false);
+    ui::ShowOnClick(
+        ui::TextButton(scene, "Close", &card, "\xc3\x97", ui::kSecondary, Anchor::TopRight,
+                       {-kPad + 2, kPad - 2}, {ui::kMinTouch, ui::kMinTouch}, 30),
+        card.Handle(), false);
     BuildMissionStrip(scene, card);
     BuildPodPanel(scene, card);
     card.SetActive(false);

@@ -17,10 +17,10 @@ namespace oy {
 
 class MissionStripScreen : public Script {
   public:
-    ObjectHandle strip;        // the strip's object, whose local x is read
-    float pixelsPerUnit = 5;   // logical pixels per unit of the strip's x
-    float pictureStep = 152;   // from one picture's left edge to the next
-    float fade = 36;           // how far beyond the window a picture fades out
+    ObjectHandle strip;       // the strip's object, whose local x is read
+    float pixelsPerUnit = 5;  // logical pixels per unit of the strip's x
+    float pictureStep = 152;  // from one picture's left edge to the next
+    float fade = 36;          // how far beyond the window a picture fades out
 
     void OnFrame() override;
 };

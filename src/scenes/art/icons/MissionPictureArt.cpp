@@ -54,7 +54,8 @@ void EarthRim(Art& art, float top, Color rim, Color body) {
 }  // namespace
 
 ArtRef MissionPictureArt::BackdropPicture(Backdrop backdrop) {
-    auto art = std::make_shared<Art>("MissionBackdrop" + std::to_string(static_cast<int>(backdrop)));
+    auto art =
+        std::make_shared<Art>("MissionBackdrop" + std::to_string(static_cast<int>(backdrop)));
     const Vec2 lo = kHalf * -1.0f;
     const Vec2 hi = kHalf;
     switch (backdrop) {
@@ -63,8 +64,8 @@ ArtRef MissionPictureArt::BackdropPicture(Backdrop backdrop) {
             art->Rect(lo, {hi.x, -18}, kSeaTop, kSeaLow);
             Waves(*art, -18);
             // The coast and the pad's deck.
-            PartsKit::Band(*art, {{-20, -24}, {10, -22}, {hi.x, -20}}, lo.y,
-                           Color::Hex(0x5f9e4a), Color::Hex(0x35602a));
+            PartsKit::Band(*art, {{-20, -24}, {10, -22}, {hi.x, -20}}, lo.y, Color::Hex(0x5f9e4a),
+                           Color::Hex(0x35602a));
             art->Rect({12, -28}, {52, -22}, Color::Hex(0x8a939e));
             PartsKit::HazardStripe(*art, {14, -28}, {50, -26});
             break;
@@ -87,8 +88,8 @@ ArtRef MissionPictureArt::BackdropPicture(Backdrop backdrop) {
             art->Rect(lo, hi, kSpaceTop, kSpaceLow);
             Stars(*art, -5);
             art->Circle({44, 26}, 10, Color::Hex(0x6fb4ff), Color::Hex(0x2d6fc0));
-            PartsKit::Band(*art, {{lo.x, -16}, {-30, -12}, {10, -18}, {40, -14}, {hi.x, -19}},
-                           lo.y, Color::Hex(0xb8bcc4), Color::Hex(0x6d7179));
+            PartsKit::Band(*art, {{lo.x, -16}, {-30, -12}, {10, -18}, {40, -14}, {hi.x, -19}}, lo.y,
+                           Color::Hex(0xb8bcc4), Color::Hex(0x6d7179));
             for (const Vec2 crater : {Vec2{-48, -30}, Vec2{-8, -36}, Vec2{30, -28}}) {
                 art->Circle(crater, 5, Color::Hex(0x80848c), Color::Hex(0x9a9ea6));
             }
