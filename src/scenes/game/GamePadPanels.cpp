@@ -17,6 +17,7 @@
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/icons/IconArt.hpp"
 #include "scenes/art/icons/MissionPictureArt.hpp"
+#include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/art/station/BuildSiteArt.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
@@ -79,34 +80,6 @@ struct Picture {
 // The construction pod's stages as one interface picture each, from the build site's own part
 // pictures at their final poses. Every stage gets the whole pod's box, so the four stacked in
 // one place make the whole pod; `stage` 0 gives the whole pod in one.
-void AddTransformed(Art& into, const Art& part, const PodPart& pose) {
-    const float c = std::cos(pose.angle * kDegToRad), s = std::sin(pose.angle * kDegToRad);
-    const auto place = [&](Vec2 p) {
-        const Vec2 q{p.x * pose.scale.x, p.y * pose.scale.y};
-        return Vec2{pose.at.x + c * q.x - s * q.y, pose.at.y + s * q.x + c * q.y};
-    };
-    const float across = pose.scale.y;  // widths of lines and circles follow the thin side
-    for (const ArtElement& e : part.Elements()) {
-        switch (e.kind) {
-            case ArtElement::Kind::Polygon: {
-                std::vector<ArtVertex> outline = e.vertices;
-                for (ArtVertex& v : outline) v.position = place(v.position);
-                into.Polygon(std::move(outline));
-                break;
-            }
-            case ArtElement::Kind::Circle:
-                into.Circle(place(e.center), e.radius * across, e.color, e.edgeColor);
-                break;
-            case ArtElement::Kind::Line:
-                into.Line(place(e.from), place(e.to), 2 * e.radius * across, e.color);
-                break;
-            case ArtElement::Kind::Glow:
-                into.Glow(place(e.center), e.radius * across, e.color);
-                break;
-        }
-    }
-}
-
 std::vector<const PodPart*> PartsInDrawOrder(int stage) {
     std::vector<const PodPart*> parts;
     for (int s = stage ? stage : 1; s <= (stage ? stage : kPodStages); ++s) {
@@ -121,13 +94,13 @@ std::vector<const PodPart*> PartsInDrawOrder(int stage) {
 ArtRef PodPicture(int stage) {
     auto art = std::make_shared<Art>("PadPodStage" + std::to_string(stage));
     for (const PodPart* part : PartsInDrawOrder(stage)) {
-        AddTransformed(*art, *PodPartPicture(part->kind), *part);
+        PartsKit::Stamp(*art, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
     }
     // The whole pod's box, so that every stage is fitted alike.
     static const ArtRef whole = [] {
         auto all = std::make_shared<Art>("PadPodWhole");
         for (const PodPart* part : PartsInDrawOrder(0)) {
-            AddTransformed(*all, *PodPartPicture(part->kind), *part);
+            PartsKit::Stamp(*all, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
         }
         return all;
     }();
