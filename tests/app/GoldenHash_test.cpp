@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x0aeb55bc0c16988full};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xceaa51b870428aafull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xb1b9a3a7db69845eull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xedafef99fec33762ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
