@@ -11,7 +11,7 @@ namespace oy {
 namespace {
 
 // Fits "PARACHUTE" in bold across the 112-pixel box with a margin on each side.
-constexpr float kParachuteFontSize = 15;
+constexpr float kParachuteFontSize = 13;
 
 }  // namespace
 
