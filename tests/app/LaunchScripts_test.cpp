@@ -313,18 +313,20 @@ TEST(LaunchScripts, RestartingTheMissionMidAssemblyRestoresThePodAndFinishesIt) 
     EXPECT_EQ(stored["values"]["Master_PODBUILD_Int"]["int"], 1);
 }
 
-TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
+TEST(LaunchScripts, TheCrashScriptsDiveAfterTheAbortOpensTheParachutesAndEndsInALossOfSignal) {
     test::TempFolder folder;
     const test::ProgramRun run = Play(folder, "crash.txt", 60);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> story{
         "CommandMod# Seperation complete, navigate to payload",
-        "CommandMod# DAMAGE!! power reduced to 70%",
+        "CommandMod# Landing abort system triggered",
+        "CommandMod# Parachutes enabled",
         "MissionControl# Loss of Signal, resetting terminal",
     };
     EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
-    // The sea writes no "Damage detected" line; the lost drone is charged and the scene reloaded.
-    EXPECT_EQ(run.out.find("Damage detected"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Landing abort system armed"), std::string::npos) << "aborted launch";
+    // The canopy keeps the drone off the sea; the lost drone is charged and the scene reloaded.
+    EXPECT_EQ(run.out.find("DAMAGE!!"), std::string::npos) << run.out;
     const nlohmann::json state = ReadState(folder);
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["sceneLoads"], 2);
