@@ -1,5 +1,7 @@
 #include "drone/StandardCommandModLand.hpp"
 
+#include <algorithm>
+
 #include "dashboard/DashboardIndicators.hpp"
 #include "drone/StandardCommandModMover.hpp"
 #include "platform/Math.hpp"
@@ -19,8 +21,10 @@ constexpr float kAutoDeployHeight = 100;
 // The two canopy forces are thrust factors, as the flight model's (its main engine gives 2 at
 // full throttle in space), turned into forces through the same kForceUnit so that they keep their
 // strength against the drone's own thrusters and gravity whatever the drone's mass (1, see
-// GameDrone.hpp). The drift damping is then worth full sideways thrust (0.156 units/s per tick);
-// the descent hold is 50 times that, so one tick stops a fall that gained 7.8 units/s.
+// GameDrone.hpp). The drift damping is then worth full sideways thrust (0.156 units/s per tick).
+// The descent hold is 50 times that, 7.8 units/s in one tick: it stops a dive at once, but would
+// throw a drone just over its allowed speed upwards (at -3 near the ground, to +4.8 and some 20
+// units back up), so it pushes only as hard as brings the fall back to the allowed speed.
 constexpr float kDriftForce = 2 * StandardCommandModMover::kForceUnit;
 constexpr float kHoldForce = 100 * StandardCommandModMover::kForceUnit;
 // Sideways speeds within this band are left alone (units/s).
@@ -130,7 +134,10 @@ void StandardCommandModLand::DescendUnderCanopy(StaticsnVariables& board, float 
     const Vec2 velocity = body->Velocity();
     if (velocity.x < -kDriftTolerance) body->AddForce({kDriftForce, 0});
     if (velocity.x > kDriftTolerance) body->AddForce({-kDriftForce, 0});
-    if (vy < AllowedDescent(y)) body->AddForce({0, kHoldForce});
+    if (vy < AllowedDescent(y)) {
+        const float needed = body->Mass() * (AllowedDescent(y) - velocity.y) / PhysicsDelta();
+        body->AddForce({0, std::clamp(needed, 0.0f, kHoldForce)});
+    }
     if (y < kTouchdownHeight && S::landreset > 0) HardLandingFrame();
 }
 

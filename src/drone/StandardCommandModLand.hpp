@@ -36,7 +36,7 @@ class StandardCommandModLand : public GameScript {
     // One-shot guard of the parachute lines and the end of the flight.
     int int3 = 0;
     int int4 = 1;
-    int delaytimer = kHardLandingFrames;  // hard-landing frames left before the next point
+    int delaytimer = kHardLandingFrames;           // hard-landing frames left before the next point
     Ref<DashboardIndicators> dashboardindicators;  // found on creation: `aborttext`
 
     // Each landreset point costs this many hard-landing frames plus one.

@@ -17,8 +17,8 @@ class StandardGearDownColour : public Script {
     Ref<StaticsnVariables> staticsnvariables;  // found on creation
     Ref<Button> text;                          // scene-supplied: the gear button with its label
 
-    static constexpr Color kDown = Color::Hex(0x4dff88);    // bright green: legs out
-    static constexpr Color kUp = Color::Hex(0xa0a8b4);      // grey: legs tucked away
+    static constexpr Color kDown = Color::Hex(0x4dff88);  // bright green: legs out
+    static constexpr Color kUp = Color::Hex(0xa0a8b4);    // grey: legs tucked away
 
     void OnCreate() override;
     void OnFrame() override;

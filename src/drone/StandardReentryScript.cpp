@@ -73,10 +73,10 @@ int StandardReentryScript::MoveWhile(Transform& leg, bool runs, float dx, float 
 void StandardReentryScript::Lower(Transform& left, Transform& right) {
     SetScale(left, kDownScale);
     SetScale(right, kDownScale);
-    landinggearstate1 = MoveWhile(left, left.LocalScale().x >= kGrownScale && X(left) >= -kOutX,
-                                  -kStep, 0);
-    landinggearstate2 = MoveWhile(right, right.LocalScale().x >= kGrownScale && X(right) <= kOutX,
-                                  kStep, 0);
+    landinggearstate1 =
+        MoveWhile(left, left.LocalScale().x >= kGrownScale && X(left) >= -kOutX, -kStep, 0);
+    landinggearstate2 =
+        MoveWhile(right, right.LocalScale().x >= kGrownScale && X(right) <= kOutX, kStep, 0);
     landinggearstate3 = MoveWhile(left, X(left) <= -kOutX && Y(left) >= kDownY, 0, -kStep);
     landinggearstate4 = MoveWhile(right, X(right) >= kOutX && Y(right) >= kDownY, 0, -kStep);
 }

@@ -18,8 +18,8 @@ class Transform;
 
 class StandardReentryScript : public Script {
   public:
-    ObjectHandle leftleg;   // template-supplied
-    ObjectHandle rightleg;  // template-supplied
+    ObjectHandle leftleg;                      // template-supplied
+    ObjectHandle rightleg;                     // template-supplied
     Ref<StaticsnVariables> staticsnvariables;  // found on creation
     ObjectHandle landinggearaudio;             // template-supplied: active while a leg moves
     // 0 in a frame in which that move runs, 1 otherwise: the left and right legs' sideways

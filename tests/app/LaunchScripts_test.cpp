@@ -363,10 +363,8 @@ TEST(LaunchScripts, TheParachuteScriptBringsTheDroneDownUprightUnderItsCanopy) {
     const double height = board["cmdmody"].get<double>();
     EXPECT_GT(height, 300);
     EXPECT_LT(height, 650) << "fallen since the click at about 660";
-    // The hold allows 15 units/s above 300 and only ever pushes up: never faster than that.
-    const double vy = board["cmdmodyvelocity"].get<double>();
-    EXPECT_GE(vy, -15.1);
-    EXPECT_LT(vy, 0);
+    // The hold allows 15 units/s above height 300.
+    EXPECT_NEAR(board["cmdmodyvelocity"].get<double>(), -15, 0.1);
     EXPECT_LT(std::fabs(board["cmdmodxvelocity"].get<double>()), 0.6) << "the drift damped";
     EXPECT_EQ(ObjectActive(state, "Drone0/DronePicture/Parachute"), true);
     // The legs down: their feet level with the bottom of the drone's collider, 0.4675 below it.

@@ -26,8 +26,8 @@ class LandingPanelTest : public test::StateTest {
             scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
             SceneObject& object = scene.CreateObject("LandingPanel");
             panel = &object.Add<DashboardLand>();
-            Ref<Button>* fields[] = {&panel->left,   &panel->right, &panel->up,
-                                     &panel->down,   &panel->tright, &panel->tleft,
+            Ref<Button>* fields[] = {&panel->left,   &panel->right,   &panel->up,
+                                     &panel->down,   &panel->tright,  &panel->tleft,
                                      &panel->mainup, &panel->maindown};
             for (Ref<Button>* field : fields) {
                 Button& button = scene.CreateObject("Flight", &object).Add<Button>("");
@@ -73,10 +73,10 @@ TEST_F(LandingPanelTest, TheParachuteIsOfferedOnlyToAFastFallInsideTheBand) {
         bool offered;
     };
     const Case cases[] = {
-        {900, -10, 900, false, false}, {500, -3, 500, false, true},
+        {900, -10, 900, false, false},   {500, -3, 500, false, true},
         {500, -1.5f, 500, false, false}, {500, -2, 500, false, false},
-        {800, -30, 800, false, false},  {100, -30, 100, false, false},
-        {101, -30, 101, false, true},   {500, -3, 500, true, false},
+        {800, -30, 800, false, false},   {100, -30, 100, false, false},
+        {101, -30, 101, false, true},    {500, -3, 500, true, false},
         {500, -3, 50, false, false},  // the camera (and the panel) still far below the drone
     };
     for (const Case& c : cases) {

@@ -80,9 +80,9 @@ TEST_F(LandingTest, AutomaticDeploymentFollowsTheFallSpeedAllowedByHeight) {
         bool deploys;
     };
     const Case cases[] = {
-        {60, -31, true},   {60, -29, false}, {20, -16, true},  {99, -31, true},
+        {60, -31, true},    {60, -29, false}, {20, -16, true},  {99, -31, true},
         {100, -45, false},  // from 100 up only the dashboard offers the parachute
-        {51, -30, false},  {50, -21, true},  {50, -19, false}, {26, -21, true},
+        {51, -30, false},   {50, -21, true},  {50, -19, false}, {26, -21, true},
         {25, -30, false},  // 25 itself lies between the bands
         {24, -15.5f, true}, {11, -15, false}, {10, -30, false}, {5, -40, false},
     };
@@ -163,12 +163,18 @@ TEST_F(LandingTest, UnderTheCanopyTheFallIsHeldToTheSpeedAllowedByHeightAndTheDr
         float y, vy, vx;
         float expectedVy, expectedVx;  // after the frame and one physics tick
     };
+    // The hold pushes back to the allowed speed, by at most the force of 100 in one tick.
     const Case cases[] = {
-        {750, -21, 0, -21 + Kick(100), 0}, {750, -19, 0.4f, -19, 0.4f},
-        {400, -16, -1, -16 + Kick(100), -1 + Kick(2)},
-        {200, -11, 2, -11 + Kick(100), 2 - Kick(2)},
-        {200, -9, -0.4f, -9, -0.4f},       {50, -8, 0, -8 + Kick(100), 0},
-        {50, -6, 0, -6, 0},                {10, -4, 0, -4 + Kick(100), 0},
+        {750, -21, 0, -20, 0},
+        {750, -19, 0.4f, -19, 0.4f},
+        {750, -40, 0, -40 + Kick(100), 0},
+        {400, -16, -1, -15, -1 + Kick(2)},
+        {400, -30, 0, -30 + Kick(100), 0},
+        {200, -11, 2, -10, 2 - Kick(2)},
+        {200, -9, -0.4f, -9, -0.4f},
+        {50, -8, 0, -7, 0},
+        {50, -6, 0, -6, 0},
+        {10, -4, 0, -3, 0},
         {10, -2.5f, 0, -2.5f, 0},
     };
     board->parachuteenable = true;

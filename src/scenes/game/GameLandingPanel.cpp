@@ -22,9 +22,9 @@ void BuildLandingPanel(Scene& scene, const GameDashboard& dashboard, SceneObject
     }
 
     const dash::Region& p = dash::kParachute;
-    Button& parachute = ui::TextButton(scene, "Deploy", dashboard.parachute.Get(), "PARACHUTE",
-                                       ui::kPrimary, Anchor::Center, {0, 0}, p.size,
-                                       kParachuteFontSize);
+    Button& parachute =
+        ui::TextButton(scene, "Deploy", dashboard.parachute.Get(), "PARACHUTE", ui::kPrimary,
+                       Anchor::Center, {0, 0}, p.size, kParachuteFontSize);
     parachute.SetInteractable(false);
 
     DashboardLand& land = scene.CreateObject("LandingPanel", &cameraRig).Add<DashboardLand>();
