@@ -9,6 +9,18 @@ namespace {
 
 using S = StaticsnVariables;
 
+// The eight flight buttons the parachute locks, with their field names for the missing-part report.
+struct FlightButton {
+    Ref<Button> DashboardLand::*field;
+    const char* name;
+};
+constexpr FlightButton kFlightButtons[] = {
+    {&DashboardLand::left, "left"},     {&DashboardLand::right, "right"},
+    {&DashboardLand::up, "up"},         {&DashboardLand::down, "down"},
+    {&DashboardLand::tright, "tright"}, {&DashboardLand::tleft, "tleft"},
+    {&DashboardLand::mainup, "mainup"}, {&DashboardLand::maindown, "maindown"},
+};
+
 }  // namespace
 
 void DashboardLand::OnCreate() {
@@ -36,10 +48,8 @@ void DashboardLand::OnFrame() {
 
 void DashboardLand::LockFlightControls(StaticsnVariables& board) {
     board.parachutepanel = false;
-    const Ref<Button>* buttons[] = {&left, &right, &up, &down, &tright, &tleft, &mainup, &maindown};
-    const char* names[] = {"left", "right", "up", "down", "tright", "tleft", "mainup", "maindown"};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        SetInteractable(*buttons[i], false, names[i]);
+    for (const FlightButton& button : kFlightButtons) {
+        SetInteractable(this->*button.field, false, button.name);
     }
     S::mainenginethrustlevel = 0;
     S::mainenginelevelindicator = 0;
