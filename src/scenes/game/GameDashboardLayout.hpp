@@ -125,6 +125,14 @@ inline constexpr float kPowerMin = 0.2f;
 inline constexpr float kPowerMax = 2;
 inline constexpr float kPowerStart = 1;
 
+// ---- Pad panels (GamePadPanels) -------------------------------------------------------------
+// The PAD button of the rocket layout, under the target grid and over the eject card, opens the
+// pad card: the mission image strip over the construction pod panel. The card stands right of
+// the rocket on the pad (which the camera keeps left of the middle) and left of the target grid,
+// over open sky and the hangar only.
+inline constexpr Region kPadButton{Anchor::TopRight, {-kEdge, 536}, {120, 56}};
+inline constexpr Region kPadCard{Anchor::Top, {164, 142}, {400, 448}};
+
 }  // namespace dash
 
 // What the builder made: the scripts on the dashboard and the boxes other panels go into.
