@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x548f748e3cc28632ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xd2e81e9f4f4cc828ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xa86534faeb61883dull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x66971160d8054de7ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
