@@ -83,6 +83,16 @@ void ExpectReloadedWithProgress(const test::TempFolder& folder, const test::Prog
     EXPECT_EQ(stored["values"]["Master_LIVES_Int"]["int"], 0) << stored.dump();
 }
 
+// Both play build.txt's first delivery unchanged before their own lines.
+TEST(LandingScripts, BothScriptsBeginWithTheBuildScript) {
+    const std::string build = ReadFile(std::string(OY_TEST_SCRIPTS) + "/build.txt");
+    ASSERT_FALSE(build.empty());
+    for (const char* script : {"land1.txt", "land2.txt"}) {
+        const std::string landing = ReadFile(std::string(OY_TEST_SCRIPTS) + "/" + script);
+        EXPECT_EQ(landing.compare(0, build.size(), build), 0) << script;
+    }
+}
+
 TEST(LandingScripts, Land1TouchesDownSoftlyOnZone1) {
     test::TempFolder folder;
     const test::ProgramRun run = Play(folder, "land1.txt", 345);
