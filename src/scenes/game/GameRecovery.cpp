@@ -68,7 +68,7 @@ HelicopterParts BuildHelicopter(Scene& scene, std::string_view name, Vec2 frame,
                                       RecoveryArt::TailRotor(), order::kTailRotor);
     // The hook hangs ahead of the cabin's middle: facing back (scale -1) it is kHookBehind to
     // the helicopter's left, where the hook point is.
-    const float cable = Heli::kHookBelow - 0.55f;
+    const float cable = Heli::kHookBelow - RecoveryArt::kBelly;
     SceneObject& hook = SpriteObject(scene, "Hook", &heli, {Heli::kHookBehind, -Heli::kHookBelow},
                                      RecoveryArt::Hook(cable), order::kHook);
     hook.SetActive(false);
@@ -123,6 +123,7 @@ void BuildZone2(Scene& scene, SceneObject& dashboard) {
     SpriteObject(scene, "RecoveryShip", nullptr, deck,
                  RecoveryArt::Ship(rec::kBridgeFrom, rec::kBridgeTo, roof, rec::kDeckTo, kDraught),
                  order::kShip);
+    // Thick enough that a drone falling at the speed cap (0.8 a tick) cannot pass through it.
     constexpr float kDeckThickness = 0.5f;
     BoxObject(scene, "ShipDeck",
               {deck.x + (rec::kDeckFrom + rec::kDeckTo) * 0.5f, deck.y - kDeckThickness * 0.5f},
@@ -134,6 +135,8 @@ void BuildZone2(Scene& scene, SceneObject& dashboard) {
     auto& zone = BuildZone<StandardRecoverCollider2>(scene, "RecoveryZone2", deck.x, deck.y,
                                                      rec::kZone2Width);
 
+    // The well leaves almost two units round the lowered drone (1.3 wide); the walls reach under
+    // the helicopter's skids on both sides of it.
     constexpr float kWell = 5.2f;
     constexpr float kWall = 2;
     SpriteObject(scene, "RecoveryDock", nullptr, {rec::kDockWellX, rec::kDockWallTop},

@@ -16,6 +16,7 @@ class RecoveryArt {
     // The helicopter facing right (forward): pivot at the cabin's middle; the skids' bottom lies
     // kSkidDrop below it, the tail rotor's hub at kTailRotor.
     static constexpr float kSkidDrop = 0.9f;
+    static constexpr float kBelly = 0.55f;  // the cabin's underside, below the pivot
     static constexpr float kTailRotorX = -3.6f;
     static constexpr float kTailRotorY = 0.35f;
     static ArtRef Helicopter();
