@@ -8,9 +8,11 @@
 // Cameras show 2 x size world units from the bottom of the screen to the top, whatever the
 // screen's shape; a wider screen shows more to the sides.
 
+#include "drone/StandardRecoveryHelicopter.hpp"
 #include "launch/DashboardLaunch.hpp"
 #include "platform/Math.hpp"
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
+#include "scenes/art/recovery/RecoveryArt.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "state/StandardGameManager.hpp"
 
@@ -171,6 +173,69 @@ inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
                                    {-24.0f, 11.2f, 1.2f}, {25.0f, 15.4f, 0.9f},
                                    {16.0f, 3.4f, 0.65f},  {-18.5f, 4.6f, 0.6f}};
 
+// ---- Recovery: the two recovery zones, the helicopters' bases and where helicopter 2 comes home -
+// A helicopter hooks the drone when it has come down to local height 1.05 above its parent frame
+// (StandardRecoveryHelicopter::kHookHeight), and the hook point lies 4.92 below it (kHookBelow):
+// so each frame stands 4.92 - 1.05 = 3.87 above where the landed drone's origin rests, and the
+// hook meets the drone where it stands instead of snatching it. The drone's box reaches
+// kDroneFoot below its origin (GameDrone.cpp: 0.7 + 0.15 of the 0.55-scaled art).
+namespace recovery {
+inline constexpr float kDroneFoot = 0.4675f;
+using Heli = StandardRecoveryHelicopter;
+inline constexpr float kFrameAboveDrone = Heli::kHookBelow - Heli::kHookHeight;
+// The helicopter picture's skids reach this far below its origin; the origin stands kOnPad
+// (-0.15) above the frame on the pad.
+inline constexpr float kSkidDrop = RecoveryArt::kSkidDrop;
+inline constexpr float kOnPad = Heli::kOnPad;
+
+// Zone 1: a marked pad on the apron under "EarthTarget" (x -12, left of the tower and clear of
+// the track), 6 wide so a drone a couple of units off the mark still lands on it. Its trigger is
+// a thin slab on the apron, so the contact comes at touch-down with the touch-down speed.
+inline constexpr float kZone1Width = 6;
+inline constexpr float kZoneTriggerHeight = 0.3f;
+inline constexpr float kApronY = LaunchSiteArt::kDeckY;
+inline constexpr float kDrone1RestY = kApronY + kDroneFoot;
+// Helicopter 1's frame: 3.87 above the resting drone (y 2.99), at x 0 so that its local x is
+// the world's and it turns at x 60, over the sea past the coast's end (35.6).
+inline constexpr Vec2 kHeli1Frame{0, kDrone1RestY + kFrameAboveDrone};
+// Its hangar stands on the apron right of the coast's hangar (which ends near x 11) and left of
+// where the transporter parks (29): a flat roof at the helicopter's skids on the pad, 3.29 above
+// the apron, makes the helipad. The helicopter starts over its middle.
+inline constexpr float kHangarX = 17;
+inline constexpr float kHangarWidth = 7;
+inline constexpr float kHangarRoof = kHeli1Frame.y + kOnPad - kSkidDrop;
+inline constexpr float kHangarHeight = kHangarRoof - kApronY;
+
+// Zone 2: the recovery ship's landing deck out at sea, at x 2400 (right of helicopter 2's home
+// at 2127), its deck 2 above the sea's trigger (top at 0) so a landed drone stays dry; the
+// ship's origin in its picture is the middle of the zone on the deck.
+inline constexpr Vec2 kZone2{2400, 2};
+inline constexpr float kZone2Width = 6;
+inline constexpr float kDrone2RestY = kZone2.y + kDroneFoot;
+// The deck's solid slab, from the bridge's foot to the stern, and the ship's bridge (its
+// collider, off during a recovery): relative to kZone2.
+inline constexpr float kDeckFrom = -6;
+inline constexpr float kDeckTo = 13;
+inline constexpr float kBridgeFrom = -16;
+inline constexpr float kBridgeTo = -6;
+// Helicopter 2's frame, 3.87 above the drone resting on the deck; the helicopter stands on the
+// bridge's roof (3.29 above the deck), left of the zone, so it flies right to the target + 5,
+// turns back, and hovers over the deck.
+inline constexpr Vec2 kHeli2Frame{kZone2.x - 11, kDrone2RestY + kFrameAboveDrone};
+inline constexpr float kBridgeRoof = kHeli2Frame.y + kOnPad - kSkidDrop - kZone2.y;
+
+// Helicopter 2 is home at x <= 2127 once it is down at y 0, with the drone hanging 4.92 below
+// and 1.3 behind (x about 2125.6): a floating dry dock stands there, its walls just under the
+// helicopter's skids and its dry well 5.2 wide round the drone down to kDockFloor, so the drone
+// is lowered into the dock's lit well. The sea's trigger leaves a gap over the dock (kDockFrom
+// to kDockTo) so the lowered drone stays dry and costs nothing.
+inline constexpr float kDockWellX = 2127 - 1.3f;
+inline constexpr float kDockWallTop = -1.1f;
+inline constexpr float kDockFloor = -5.6f;
+inline constexpr float kDockFrom = kDockWellX - 5;
+inline constexpr float kDockTo = kDockWellX + 5;
+}  // namespace recovery
+
 // ---- The flight world: targets, the repair zone, the fuel supply and what the drone can hit --
 namespace flight {
 // The build location: a drone started in space appears at kSpaceDroneSpawn, just inside it.
@@ -182,8 +247,8 @@ inline constexpr Vec2 kSpaceTarget{kBuildLocation.x - 15, kBuildLocation.y};
 // "EarthTarget": over recovery zone 1, on the apron left of the service tower, clear of the
 // track (which runs right of the pad): the autopilot hovers 1200 above it and lands.
 inline constexpr Vec2 kEarthTarget{-12, LaunchSiteArt::kDeckY};
-// "EarthTarget2": over recovery zone 2, the recovery ship out at sea right of x = 2127.
-inline constexpr Vec2 kEarthTarget2{2400, 0};
+// "EarthTarget2": over recovery zone 2, on the recovery ship's deck out at sea right of x = 2127.
+inline constexpr Vec2 kEarthTarget2 = recovery::kZone2;
 // "MoonTarget": above the middle of the play area at the moon's surface.
 inline constexpr Vec2 kMoonTarget{1550, 10000};
 // The repair zone: on the creep into the build location, between the space target and the

@@ -12,56 +12,18 @@
 
 #include "support/LaunchStory.hpp"
 #include "support/RunProgram.hpp"
+#include "support/ScriptRuns.hpp"
 
 namespace oy {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The lines missing from `out`, or found out of the given order.
-std::vector<std::string> MissingInOrder(const std::string& out,
-                                        const std::vector<std::string>& lines) {
-    std::vector<std::string> missing;
-    std::size_t from = 0;
-    for (const std::string& line : lines) {
-        const std::size_t at = out.find(line + "\n", from);
-        if (at == std::string::npos) {
-            missing.push_back(line);
-        } else {
-            from = at;
-        }
-    }
-    return missing;
-}
-
-test::ProgramRun PlayFile(const test::TempFolder& folder, const std::string& path, double seconds) {
-    return test::RunProgram(
-        ORBITALYARD_PATH, {"--headless", "--scene", "Game", "--seconds", std::to_string(seconds),
-                           "--seed", "3", "--store", folder / "settings.json", "--log", "--script",
-                           path, "--dump-state", folder / "state.json"});
-}
-
-test::ProgramRun Play(const test::TempFolder& folder, const std::string& script, double seconds) {
-    return PlayFile(folder, std::string(OY_TEST_SCRIPTS) + "/" + script, seconds);
-}
-
-// A field of the dump's object at `path` (null when the dump has no such object).
-nlohmann::json ObjectField(const nlohmann::json& state, const std::string& path,
-                           const std::string& field) {
-    for (const nlohmann::json& object : state["objects"]) {
-        if (object["path"] == path) return object[field];
-    }
-    return nullptr;
-}
-
-nlohmann::json ObjectActive(const nlohmann::json& state, const std::string& path) {
-    return ObjectField(state, path, "active");
-}
+using test::MissingInOrder;
+using test::ObjectActive;
+using test::ObjectField;
+using test::Play;
+using test::PlayFile;
+using test::ReadFile;
+using test::ReadState;
 
 TEST(LaunchScripts, TheLaunchScriptFreesTheDroneAboveTheAtmosphere) {
     test::TempFolder folder;
@@ -96,11 +58,6 @@ TEST(LaunchScripts, TheAbortScriptSeparatesThreeTimes) {
         "CommandMod# Seperation complete, navigate to payload",
     };
     EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
-}
-
-nlohmann::json ReadState(const test::TempFolder& folder) {
-    std::ifstream in(folder / "state.json");
-    return nlohmann::json::parse(in, nullptr, false);
 }
 
 // The drone carries the payload's picture; the one the rocket lifted is hidden.

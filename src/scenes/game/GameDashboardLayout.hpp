@@ -133,6 +133,11 @@ inline constexpr float kPowerStart = 1;
 inline constexpr Region kPadButton{Anchor::TopRight, {-kEdge, 536}, {120, 56}};
 inline constexpr Region kPadCard{Anchor::Top, {164, 142}, {400, 448}};
 
+// ---- Recovery ----------------------------------------------------------------------------------
+// The two zones' skip buttons, shown after a landing, where the Build button stands (never at
+// the same time: one is offered in orbit, the other on the ground), wide enough for its text.
+inline constexpr Region kSkipRecovery{Anchor::Bottom, {0, -172}, {300, 72}};
+
 }  // namespace dash
 
 // What the builder made: the scripts on the dashboard and the boxes other panels go into.

@@ -58,4 +58,16 @@ inline constexpr int kSiteModules = 13;
 inline constexpr int kBuildDroneFlames = 14;
 inline constexpr int kBuildDrones = 15;
 
+// ---- Recovery: the bases stand with the coast's buildings and at sea, the helicopters fly in
+// front of the drone they carry, the hook between them --------------------------------------
+inline constexpr int kRecoveryBase = kFacilities;
+inline constexpr int kLandingPad = kFacilities + 1;
+// The ship behind the sea's front, so its hull sits in the water; the dry dock in front of the
+// waves, cut open so the drone lowered into its well shows.
+inline constexpr int kShip = kSea - 1;
+inline constexpr int kDryDock = kWaves + 1;
+inline constexpr int kHook = kDroneMarks + 1;
+inline constexpr int kHelicopter = kDroneMarks + 2;
+inline constexpr int kTailRotor = kDroneMarks + 3;
+
 }  // namespace oy::draw::game

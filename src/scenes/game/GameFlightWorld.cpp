@@ -97,7 +97,9 @@ FlightWorld BuildFlightWorld(Scene& scene) {
         return Strip(scene, name, tag::kSea, {(fromX + toX) * 0.5f, -flight::kSeaDepth * 0.5f},
                      {toX - fromX, flight::kSeaDepth}, true);
     };
-    out.sea = sea("SeaSurface", flight::kSeaFromX, flight::kSeaToX).Handle();
+    // The recovery dock's well stays dry: the sea leaves a gap over it.
+    out.sea = sea("SeaSurface", flight::kSeaFromX, world::game::recovery::kDockFrom).Handle();
+    sea("SeaSurfaceEast", world::game::recovery::kDockTo, flight::kSeaToX);
     sea("WestSeaSurface", flight::kWestSeaFromX, flight::kGroundFromX);
     const float groundLength = flight::kGroundToX - flight::kGroundFromX;
     out.ground = Strip(scene, "Ground", "",

@@ -13,6 +13,7 @@
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GamePadPanels.hpp"
+#include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
 #include "scenes/game/GameTestConsole.hpp"
@@ -96,6 +97,8 @@ void BuildGameScene(Scene& scene) {
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
     BuildLandingPanel(scene, dashboard, *camera.rig);
+    // The recovery zones, the helicopters and their bases, with the skip buttons.
+    BuildRecovery(scene, dashboard.panel->Owner());
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.

@@ -53,8 +53,20 @@ TEST_F(GameFlightWorldTest, TheSeaCostsThreePointsWestOfTheCoast) {
     EXPECT_EQ(ConditionAfterDropAt(-100), 7);
 }
 
+// Left of recovery zone 1's pad (x -15 to -9), on the open apron.
 TEST_F(GameFlightWorldTest, TheApronIsSolidGroundThatCostsNothing) {
-    EXPECT_EQ(ConditionAfterDropAt(world::game::flight::kEarthTarget.x), 10);
+    EXPECT_EQ(ConditionAfterDropAt(-22), 10);
+}
+
+// The pad under "EarthTarget" is recovery zone 1: touching it with the gear up is a crash.
+TEST_F(GameFlightWorldTest, RecoveryZone1CostsTenToADroneWithItsGearUp) {
+    EXPECT_EQ(ConditionAfterDropAt(world::game::flight::kEarthTarget.x), 0);
+    EXPECT_FALSE(S::Instance()->recovery);
+}
+
+// The gap in the sea over the recovery dock's well costs nothing.
+TEST_F(GameFlightWorldTest, TheRecoveryDocksWellIsDry) {
+    EXPECT_EQ(ConditionAfterDropAt(world::game::recovery::kDockWellX), 10);
 }
 
 }  // namespace
