@@ -27,7 +27,7 @@ GameDashboard BuildFlightDashboard(Scene& scene) {
     canvas.Add<Image>(Color::Clear()).Stretch();
     const GameDashboard dashboard = BuildGameDashboard(scene, canvas);
     dashboard.panel->commandmodprefab = DroneTemplate();
-    BuildMissionMenu(scene, canvas, dashboard);
+    BuildMissionMenu(scene, canvas, dashboard.panel->Owner());
     return dashboard;
 }
 

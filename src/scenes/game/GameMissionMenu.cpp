@@ -5,7 +5,6 @@
 #include <cassert>
 #include <string>
 
-#include "dashboard/DashBoardScript.hpp"
 #include "missions/MissionBriefingCue.hpp"
 #include "missions/MissionTexts.hpp"
 #include "missions/StandardTaskScript.hpp"
@@ -367,12 +366,12 @@ void BuildPopup(Scene& scene, SceneObject& canvas, S& board) {
 
 }  // namespace
 
-void BuildMissionMenu(Scene& scene, SceneObject& canvas, const GameDashboard& dashboard) {
+void BuildMissionMenu(Scene& scene, SceneObject& canvas, SceneObject& dashboard) {
     // The dashboard builder puts the board on the dashboard.
-    S* found = scene.FindScript<S>();
+    S* found = dashboard.Get<S>();
     assert(found);
     S& board = *found;
-    board.canvasgroup = dashboard.panel->Owner().Get<PanelGroup>();
+    board.canvasgroup = dashboard.Get<PanelGroup>();
     BuildTools(scene, canvas, board);
     BuildBoard(scene, canvas, board);
     BuildPopup(scene, canvas, board);

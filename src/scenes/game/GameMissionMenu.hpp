@@ -25,8 +25,9 @@ namespace oy {
 
 class Scene;
 class SceneObject;
-struct GameDashboard;
 
-void BuildMissionMenu(Scene& scene, SceneObject& canvas, const GameDashboard& dashboard);
+// Builds the board under `canvas`, after the dashboard: `dashboard` is the object that carries
+// the dashboard's panel group and its StandardTaskScript.
+void BuildMissionMenu(Scene& scene, SceneObject& canvas, SceneObject& dashboard);
 
 }  // namespace oy
