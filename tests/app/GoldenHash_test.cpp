@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xf0c254f79a3d6ee5ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x4c8b849296c2fddfull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x55d2f438363e05b7ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x0d6081e2ee954a6full};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

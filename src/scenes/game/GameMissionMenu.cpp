@@ -40,9 +40,9 @@ constexpr float kSupplyStep = 30;
 constexpr float kPageY = 142;
 constexpr Vec2 kPageSize{kRightWidth, 310};
 constexpr float kPictureTop = 30;  // under the page's heading
-constexpr float kPercentY = 458;
+constexpr float kPercentY = 464;
 constexpr float kLivesY = 512;
-constexpr Vec2 kLifeIcon{64, 44};
+constexpr Vec2 kLifeIcon{70, 46};
 
 // The flashing buttons' own colour: their colour sets multiply it, so a light steel blue shows
 // white as steel, red as a deep red and green as a clear green, all readable under white text.
@@ -301,14 +301,16 @@ void BuildStatus(Scene& scene, SceneObject& card, S& board) {
     percent.SetBold(true);
     board.constructionpercent = &percent;
 
-    // The drones left, from mission two on.
+    // The drones left, from mission two on. The icons stand in the order they fill (life3,
+    // life2, life1, then the extra drones life6, life5, life4), so the row has no gaps.
     ui::Caption(scene, "DronesHeading", &card, "DRONES", Anchor::TopLeft, {kRightX, kLivesY},
                 {200, 24});
-    const std::array<ObjectHandle S::*, 6> lives{&S::life1, &S::life2, &S::life3,
-                                                 &S::life4, &S::life5, &S::life6};
+    const std::array<ObjectHandle S::*, 6> lives{&S::life3, &S::life2, &S::life1,
+                                                 &S::life6, &S::life5, &S::life4};
     const ArtRef drone = DroneArt::Drone();
     for (std::size_t i = 0; i < lives.size(); ++i) {
-        Image& icon = ui::Node(scene, "Life" + std::to_string(i + 1), &card).Add<Image>();
+        constexpr int kNumbers[] = {3, 2, 1, 6, 5, 4};
+        Image& icon = ui::Node(scene, "Life" + std::to_string(kNumbers[i]), &card).Add<Image>();
         icon.SetArt(drone);
         icon.SetKeepsAspect(true);
         icon.Place(Anchor::TopLeft,
