@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x55d2f438363e05b7ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x0d6081e2ee954a6full};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x94ea919724b67f93ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x17c0d4cce5d3e0a9ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/render/Art.hpp"
+#include "scenes/art/kit/PartsKit.hpp"
 
 namespace oy::test {
 
@@ -36,26 +37,7 @@ inline ArtPixel PixelAt(const ArtImage& image, Vec2 art) {
 // Appends a copy of `part`'s elements to `into`, scaled about the part's pivot and moved so
 // that the pivot stands at `at`.
 inline void AddArt(Art& into, const Art& part, Vec2 at, float scale = 1) {
-    auto place = [&](Vec2 p) { return at + p * scale; };
-    for (const ArtElement& e : part.Elements()) {
-        switch (e.kind) {
-            case ArtElement::Kind::Polygon: {
-                std::vector<ArtVertex> outline = e.vertices;
-                for (ArtVertex& v : outline) v.position = place(v.position);
-                into.Polygon(std::move(outline));
-                break;
-            }
-            case ArtElement::Kind::Circle:
-                into.Circle(place(e.center), e.radius * scale, e.color, e.edgeColor);
-                break;
-            case ArtElement::Kind::Line:
-                into.Line(place(e.from), place(e.to), 2 * e.radius * scale, e.color);
-                break;
-            case ArtElement::Kind::Glow:
-                into.Glow(place(e.center), e.radius * scale, e.color);
-                break;
-        }
-    }
+    PartsKit::Stamp(into, part, at, 0, {scale, scale});
 }
 
 }  // namespace oy::test

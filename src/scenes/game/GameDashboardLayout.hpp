@@ -125,14 +125,22 @@ inline constexpr float kPowerMin = 0.2f;
 inline constexpr float kPowerMax = 2;
 inline constexpr float kPowerStart = 1;
 
+// ---- Pad panels (GamePadPanels) -------------------------------------------------------------
+// The PAD button of the rocket layout, under the target grid and over the eject card, opens the
+// pad card: the mission image strip over the construction pod panel. The card stands right of
+// the rocket on the pad (which the camera keeps left of the middle) and left of the target grid,
+// over open sky and the hangar only.
+inline constexpr Region kPadButton{Anchor::TopRight, {-kEdge, 536}, {120, 56}};
+inline constexpr Region kPadCard{Anchor::Top, {164, 142}, {400, 448}};
+
 // ---- Mission board (GameMissionMenu) ----------------------------------------------------------
 // A column of three buttons right of the system log, under the mission clock's row: TASKS (the
 // mission menu), MISSION (the briefing pop-up, one of the two flashing buttons) and FADE (the
-// dashboard fader, whose panel opens beside it). The menu panel and the pop-up are large cards
-// in the middle of the screen, over the dashboard.
+// dashboard fader, whose upright slider opens beside the column, clear of the pad card). The
+// menu panel and the pop-up are large cards in the middle of the screen, over the dashboard.
 inline constexpr Region kMissionTools{Anchor::TopLeft, {404, 146}, {96, 184}};
 inline constexpr Vec2 kMissionToolButton{96, 56};
-inline constexpr Region kFaderPanel{Anchor::TopLeft, {508, 266}, {330, 76}};
+inline constexpr Region kFaderPanel{Anchor::TopLeft, {508, 146}, {88, 240}};
 inline constexpr Region kMissionBoard{Anchor::Center, {0, 0}, {1060, 640}};
 inline constexpr Region kMissionPopup{Anchor::Center, {0, 0}, {1160, 680}};
 

@@ -84,17 +84,19 @@ void BuildTools(Scene& scene, SceneObject& canvas, S& board) {
     BoardButton(scene, "Fade", tools, "FADE", ui::kSecondary, Anchor::TopLeft, {0, 2 * step}, size,
                 board, &S::FaderPanel, 16);
 
+    // The fader: an upright slider, solid at the top and clear at the bottom.
     Image& card = RegionCard(scene, "FaderPanel", &canvas, dash::kFaderPanel);
     SceneObject& panel = card.Owner();
-    ui::Caption(scene, "Heading", &panel, "DASHBOARD", Anchor::TopLeft, {14, 6}, {200, 22});
-    ui::Label(scene, "Clear", &panel, "clear", 13, ui::kDim, Anchor::TopRight, {-66, 6}, {60, 22},
-              TextAlign::Right);
-    ui::Label(scene, "Solid", &panel, "solid", 13, ui::kDim, Anchor::TopRight, {-14, 6}, {50, 22},
-              TextAlign::Right);
+    const float width = dash::kFaderPanel.size.x;
+    ui::Label(scene, "Solid", &panel, "SOLID", 12, ui::kDim, Anchor::Top, {0, 8}, {width, 18},
+              TextAlign::Center);
+    ui::Label(scene, "Clear", &panel, "CLEAR", 12, ui::kDim, Anchor::Bottom, {0, -8}, {width, 18},
+              TextAlign::Center);
     // Not quite to 0: a fully clear dashboard would hide its buttons from the player.
     constexpr float kFaintest = 0.1f;
-    Slider& fader = ui::Lever(scene, "Fader", &panel, kFaintest, 1, 1, ui::kAccent, Anchor::Bottom,
-                              {0, -4}, {dash::kFaderPanel.size.x - 28, 44});
+    Slider& fader = ui::Lever(scene, "Fader", &panel, kFaintest, 1, 1, ui::kAccent, Anchor::Center,
+                              {0, 0}, {ui::kMinTouch, dash::kFaderPanel.size.y - 64});
+    fader.SetDirection(SliderDirection::BottomToTop);
     board.faderslider = &fader;
     board.faderpanel = panel.Handle();
     board.fadercontrols = fader.Owner().Handle();

@@ -11,6 +11,7 @@
 #include "scenes/game/GameFlightWorld.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
+#include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
 #include "scenes/game/GameTestConsole.hpp"
@@ -85,6 +86,7 @@ void BuildGameScene(Scene& scene) {
     manager.commandmod = DroneTemplate();
     BuildLaunchPanel(scene, *dashboard.launchPanel.Get(), site, RocketTemplate());
     BuildCameraControls(scene, *dashboard.toolButtons.Get(), *camera.script);
+    BuildPadPanels(scene, dashboard.panel->Owner());
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
     // The junk field's script, which the builder releases at the fuel pod's hand-over; its

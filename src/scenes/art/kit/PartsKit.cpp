@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "scenes/art/kit/TileShapes.hpp"
 
@@ -87,6 +88,34 @@ void PartsKit::Band(Art& art, const std::vector<Vec2>& top, float bottomY, Color
 
 Color PartsKit::Shade(Color color, float factor) {
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+void PartsKit::Stamp(Art& into, const Art& part, Vec2 at, float degrees, Vec2 scale) {
+    const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    const auto place = [&](Vec2 p) {
+        const Vec2 q{p.x * scale.x, p.y * scale.y};
+        return Vec2{at.x + c * q.x - s * q.y, at.y + s * q.x + c * q.y};
+    };
+    const float across = scale.y;
+    for (const ArtElement& e : part.Elements()) {
+        switch (e.kind) {
+            case ArtElement::Kind::Polygon: {
+                std::vector<ArtVertex> outline = e.vertices;
+                for (ArtVertex& v : outline) v.position = place(v.position);
+                into.Polygon(std::move(outline));
+                break;
+            }
+            case ArtElement::Kind::Circle:
+                into.Circle(place(e.center), e.radius * across, e.color, e.edgeColor);
+                break;
+            case ArtElement::Kind::Line:
+                into.Line(place(e.from), place(e.to), 2 * e.radius * across, e.color);
+                break;
+            case ArtElement::Kind::Glow:
+                into.Glow(place(e.center), e.radius * across, e.color);
+                break;
+        }
+    }
 }
 
 }  // namespace oy

@@ -50,6 +50,11 @@ class PartsKit {
     // top corners in one colour and bottom corners in another.
     static void Band(Art& art, const std::vector<Vec2>& top, float bottomY, Color topColor,
                      Color bottomColor);
+    // Appends a copy of `part`'s elements to `into`: scaled along the part's own axes, turned
+    // `degrees` counter-clockwise about its pivot, and moved so that the pivot stands at `at`.
+    // Line widths and radii follow the scale across the part (y), the thin side of long parts.
+    static void Stamp(Art& into, const Art& part, Vec2 at, float degrees = 0, Vec2 scale = {1, 1});
+
     // The colour darkened (factor < 1) or lightened, its alpha kept.
     static Color Shade(Color color, float factor);
 };
