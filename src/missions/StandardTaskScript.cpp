@@ -240,11 +240,9 @@ void StandardTaskScript::FlashingButton() {
 
 // ---- Mission pop-up ---------------------------------------------------------------------------
 
-const char* StandardTaskScript::BriefingText() const {
-    const StaticsnVariables* board = staticsnvariables.Get();
-    if (!board) return nullptr;
+const char* StandardTaskScript::BriefingText(int camerafocus) {
     const int stage = StaticsnVariables::buildstation;
-    switch (board->camerafocus) {
+    switch (camerafocus) {
         case focus::kLaunchPad:
             if (stage < 0) return nullptr;
             if (stage == 0) return missiontext::kWelcome;
@@ -266,8 +264,9 @@ void StandardTaskScript::PopupMission() {
     // The briefings belong to the game scene (the second of the scene list); elsewhere, as in
     // training, the pop-up keeps whatever text it holds.
     if (SceneName() != scene::kGame) return;
-    Need(staticsnvariables, "StaticsnVariables");
-    if (const char* text = BriefingText()) {
+    const StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables");
+    if (!board) return;
+    if (const char* text = BriefingText(board->camerafocus)) {
         if (TextLabel* label = Need(popmissiontext, "popmissiontext")) label->SetText(text);
     }
 }

@@ -172,8 +172,9 @@ class StandardTaskScript : public GameScript {
     // The flight buttons locked or unlocked (`allbuttondisabled`).
     void SetButtonsLocked(bool locked);
 
-    // The briefing PopupMission shows, or null to keep the text.
-    const char* BriefingText() const;
+    // The briefing PopupMission shows for the vehicle in focus and the build stage, or null to
+    // keep the text.
+    static const char* BriefingText(int camerafocus);
     // A task list: the description and `count` lines (the others hidden and emptied), line i
     // checked when checked[i].
     void ShowTaskList(const char* description, const char* const* lines, int count,
