@@ -210,25 +210,15 @@ float FitScale(Vec2 size) {
 // The construction pod: each delivery's parts as one picture, laid out as the finished pod.
 void BuildPodPage(Scene& scene, SceneObject& card, S& board) {
     SceneObject& page = StatusPage(scene, card, "PodPage", "CONSTRUCTION POD");
-    std::array<std::shared_ptr<Art>, kPodStages> stages;
-    Vec2 lo{0, 0}, hi{0, 0};
-    for (int stage = 1; stage <= kPodStages; ++stage) {
-        auto art = std::make_shared<Art>("StatusPodStage" + std::to_string(stage));
-        for (const PodPart& part : PodStageParts(stage)) {
-            StatusPageArt::Stamp(*art, *PodPartPicture(part.kind), part.at, part.angle, part.scale);
-        }
-        lo = {std::min(lo.x, art->Min().x), std::min(lo.y, art->Min().y)};
-        hi = {std::max(hi.x, art->Max().x), std::max(hi.y, art->Max().y)};
-        stages[static_cast<std::size_t>(stage - 1)] = art;
-    }
-    // Centre the whole pod on the page.
-    const Vec2 middle{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-    const float scale = FitScale(hi - lo);
     const std::array<Ref<Image> S::*, kPodStages> fields{&S::pod3sprite, &S::pod2sprite,
                                                          &S::pod1sprite, &S::pod31sprite};
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        board.*fields[i] =
-            &Piece(scene, page, "Part" + std::to_string(i + 1), stages[i], scale, middle);
+    for (int stage = 1; stage <= kPodStages; ++stage) {
+        const ArtRef art = PodStagePicture(stage);
+        // Every stage has the whole pod's box: centre that box on the page.
+        const Vec2 middle = (art->Min() + art->Max()) * 0.5f;
+        board.*fields[static_cast<std::size_t>(stage - 1)] =
+            &Piece(scene, page, "Part" + std::to_string(stage), art,
+                   FitScale(art->Max() - art->Min()), middle);
     }
     board.buildstatuspod = page.Handle();
 }

@@ -305,30 +305,4 @@ ArtRef StatusPageArt::CheckBox(bool checked) {
     return art;
 }
 
-// ---- Composing --------------------------------------------------------------------------------
-
-void StatusPageArt::Stamp(Art& into, const Art& part, Vec2 at, float degrees, Vec2 scale) {
-    const auto place = [&](Vec2 p) { return at + Rotate({p.x * scale.x, p.y * scale.y}, degrees); };
-    const float mean = (scale.x + scale.y) / 2;
-    for (const ArtElement& e : part.Elements()) {
-        switch (e.kind) {
-            case ArtElement::Kind::Polygon: {
-                std::vector<ArtVertex> outline = e.vertices;
-                for (ArtVertex& v : outline) v.position = place(v.position);
-                into.Polygon(std::move(outline));
-                break;
-            }
-            case ArtElement::Kind::Circle:
-                into.Circle(place(e.center), e.radius * mean, e.color, e.edgeColor);
-                break;
-            case ArtElement::Kind::Line:
-                into.Line(place(e.from), place(e.to), 2 * e.radius * mean, e.color);
-                break;
-            case ArtElement::Kind::Glow:
-                into.Glow(place(e.center), e.radius * mean, e.color);
-                break;
-        }
-    }
-}
-
 }  // namespace oy

@@ -42,10 +42,6 @@ class StatusPageArt {
     // ---- Board icons -------------------------------------------------------------------------
     // A square check box 40 units across, empty or with a green tick.
     static ArtRef CheckBox(bool checked);
-
-    // Copies every shape of `part` into `into`, scaled, turned by `degrees` about its own
-    // origin and moved to `at` (a circle's radius and a line's width take the mean scale).
-    static void Stamp(Art& into, const Art& part, Vec2 at, float degrees, Vec2 scale);
 };
 
 }  // namespace oy
