@@ -17,6 +17,7 @@
 #include "platform/ui/TextLabel.hpp"
 #include "state/AnimationController.hpp"
 #include "state/CameraFocus.hpp"
+#include "state/FadingPanel.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/SystemLog.hpp"
@@ -160,14 +161,7 @@ void StandardTaskScript::FlashStep() {
 void StandardTaskScript::CoverFadeStep() {
     // No fade without the cover and its image.
     if (!Need(fadepanelgo, "fadepanelgo") || !Need(fadePanel, "fadePanel")) return;
-    Color color = fadePanel->GetColor();
-    color.a = alpha;
-    fadePanel->SetColor(color);
-    if (alpha > 0) {
-        alpha -= kCoverFadeStep;
-    } else {
-        fadepanelgo->SetActive(false);
-    }
+    FadingPanel::FadeStep(*fadepanelgo, *fadePanel, alpha);
 }
 
 void StandardTaskScript::ApplyColors(const Ref<Button>& button, const ColorBlock& block) {

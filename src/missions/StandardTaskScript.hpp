@@ -107,9 +107,9 @@ class StandardTaskScript : public GameScript {
     float stationpercentstatic = 0;  // percent per station build step
     float stationpercentagecurrent = 0;
 
-    // Tuned: a flash change every 15 frame ticks (half a second); the cover clears in about 50.
+    // Tuned: a flash change every 15 frame ticks (half a second). The cover clears as a
+    // FadingPanel's does, in about 50.
     static constexpr int kFlashTicks = 15;
-    static constexpr float kCoverFadeStep = 0.02f;
     static constexpr double kDockingStepDelay = 1.0;  // seconds between the sequence's steps
     // The build step counts of the two assemblies: 100 / 82 and 100 / 74 percent a step.
     static constexpr float kStationPercentPerStep = 1.2195122f;
