@@ -122,6 +122,15 @@ void StaticsnVariables::DelayReset() {
     ReloadScene();
 }
 
+void StaticsnVariables::ClearNavigationThrust() {
+    navthrustup = false;
+    navthrustdown = false;
+    navthrustleft = false;
+    navthrustright = false;
+    navthrusttopleft = false;
+    navthrusttopright = false;
+}
+
 const ClassValues StaticsnVariables::classValues{
     "StaticsnVariables",
     {

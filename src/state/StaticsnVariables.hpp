@@ -184,6 +184,8 @@ class StaticsnVariables : public Script {
     void ScriptReset();
     // Second half of the reset (a delayed call of ScriptReset): reloads the active scene.
     void DelayReset();
+    // Clears the six navigation-thrust flags (a locked or landing drone fires no thruster).
+    void ClearNavigationThrust();
 
     // Reads a drone state string into the six bay values: a bay counts as occupied when its
     // character is a digit above 0. A string that is not six characters long is replaced by

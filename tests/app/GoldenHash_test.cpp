@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x94ea919724b67f93ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x17c0d4cce5d3e0a9ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x2dac0a02156ef7f6ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xd01529f6c3c27db2ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

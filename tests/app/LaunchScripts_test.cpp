@@ -313,18 +313,20 @@ TEST(LaunchScripts, RestartingTheMissionMidAssemblyRestoresThePodAndFinishesIt) 
     EXPECT_EQ(stored["values"]["Master_PODBUILD_Int"]["int"], 1);
 }
 
-TEST(LaunchScripts, TheCrashScriptPutsTheDroneInTheSeaAndLosesItsSignal) {
+TEST(LaunchScripts, TheCrashScriptsDiveAfterTheAbortOpensTheParachutesAndEndsInALossOfSignal) {
     test::TempFolder folder;
     const test::ProgramRun run = Play(folder, "crash.txt", 60);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> story{
         "CommandMod# Seperation complete, navigate to payload",
-        "CommandMod# DAMAGE!! power reduced to 70%",
+        "CommandMod# Landing abort system triggered",
+        "CommandMod# Parachutes enabled",
         "MissionControl# Loss of Signal, resetting terminal",
     };
     EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
-    // The sea writes no "Damage detected" line; the lost drone is charged and the scene reloaded.
-    EXPECT_EQ(run.out.find("Damage detected"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Landing abort system armed"), std::string::npos) << "aborted launch";
+    // The canopy keeps the drone off the sea; the lost drone is charged and the scene reloaded.
+    EXPECT_EQ(run.out.find("DAMAGE!!"), std::string::npos) << run.out;
     const nlohmann::json state = ReadState(folder);
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["sceneLoads"], 2);
@@ -374,6 +376,73 @@ TEST(LaunchScripts, TheMissionMenuScriptVisitsEveryPageOfTheBoard) {
         EXPECT_GT(ReadFile(folder / ("missionmenu-" + std::string(shot) + ".png")).size(), 1000u)
             << shot;
     }
+}
+
+// ---- The parachute script: build.txt's flight, then the drone comes home under its parachute.
+
+const std::vector<std::string> kParachuteStory{
+    "StationDrone# Payload received",         "CommandMod# Landing gear down",
+    "CommandMod# Landing abort system armed", "CommandMod# Landing abort system triggered",
+    "CommandMod# Parachutes enabled",
+};
+
+// Five seconds after the PARACHUTE click at 301 s: upright under the canopy, the fall held,
+// the gear down, the flight controls locked.
+TEST(LaunchScripts, TheParachuteScriptBringsTheDroneDownUprightUnderItsCanopy) {
+    test::TempFolder folder;
+    const test::ProgramRun run = Play(folder, "parachute.txt", 306);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing in this run answers"), std::string::npos) << run.err;
+    EXPECT_EQ(MissingInOrder(run.out, kParachuteStory), std::vector<std::string>{}) << run.out;
+    EXPECT_EQ(run.out.find("Loss of Signal"), std::string::npos) << run.out;
+    EXPECT_EQ((run.out + run.err).find("damaging command mod"), std::string::npos)
+        << "nothing carried";
+    const nlohmann::json state = ReadState(folder);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["sceneLoads"], 1);
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_EQ(board["scene.parachuteenable"], true);
+    EXPECT_EQ(board["scene.parachutepanel"], false);
+    EXPECT_EQ(board["mainenginethrustlevel"], 0);
+    EXPECT_NEAR(board["cmdmodrotationz"].get<double>(), 0, 1e-3) << "upright";
+    const double height = board["cmdmody"].get<double>();
+    EXPECT_GT(height, 300);
+    EXPECT_LT(height, 650) << "fallen since the click at about 660";
+    // The hold allows 15 units/s above height 300.
+    EXPECT_NEAR(board["cmdmodyvelocity"].get<double>(), -15, 0.1);
+    EXPECT_LT(std::fabs(board["cmdmodxvelocity"].get<double>()), 0.6) << "the drift damped";
+    EXPECT_EQ(ObjectActive(state, "Drone0/DronePicture/Parachute"), true);
+    // The legs down: their feet level with the bottom of the drone's collider, 0.4675 below it.
+    const double droneY = ObjectField(state, "Drone0", "position")[1].get<double>();
+    for (const char* leg : {"LeftLeg", "RightLeg"}) {
+        const nlohmann::json at =
+            ObjectField(state, std::string("Drone0/DronePicture/LegMount/") + leg, "position");
+        ASSERT_TRUE(at.is_array()) << leg;
+        EXPECT_NEAR(at[1].get<double>() - droneY, -0.4675, 0.01) << leg;
+    }
+    EXPECT_EQ(ObjectActive(state, "Drone0/GearMotor"), false) << "the gear is at rest";
+}
+
+// 8 s after the click the signal is cut: the loss-of-signal reset charges the drone and the
+// scene reloads.
+TEST(LaunchScripts, TheParachuteScriptEndsTheFlight8sAfterTheClickWithALossOfSignal) {
+    test::TempFolder folder;
+    const test::ProgramRun before = Play(folder, "parachute.txt", 308.9);
+    ASSERT_EQ(before.status, 0) << before.err;
+    EXPECT_EQ(before.out.find("Loss of Signal"), std::string::npos) << before.out;
+    EXPECT_EQ(ReadState(folder)["sceneLoads"], 1);
+
+    test::TempFolder again;
+    const test::ProgramRun run = Play(again, "parachute.txt", 310);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> story = kParachuteStory;
+    story.push_back("MissionControl# Loss of Signal, resetting terminal");
+    EXPECT_EQ(MissingInOrder(run.out, story), std::vector<std::string>{}) << run.out;
+    const nlohmann::json state = ReadState(again);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["sceneLoads"], 2);
+    EXPECT_EQ(state["StaticsnVariables"]["lives"], 1) << "a drone charged";
+    EXPECT_EQ(state["StaticsnVariables"]["scene.parachuteenable"], false) << "a fresh scene";
 }
 
 }  // namespace

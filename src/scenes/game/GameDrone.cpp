@@ -3,8 +3,10 @@
 #include <string>
 
 #include "drone/StandardCommandModCollision.hpp"
+#include "drone/StandardCommandModLand.hpp"
 #include "drone/StandardCommandModMover.hpp"
 #include "drone/StandardCommandModTriggeredInputs.hpp"
+#include "drone/StandardReentryScript.hpp"
 #include "launch/StandardCommandMod.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Scene.hpp"
@@ -37,6 +39,17 @@ constexpr Vec2 kColliderOffset{0, -0.15f * kScale};
 // what it docks with (a satellite below it, the build location to its right) and closes nose first.
 constexpr Vec2 kDockBoxSize{0.5f, 0.25f};
 constexpr Vec2 kDockBoxAt{0, DroneArt::kNoseY* kScale + 0.1f};
+
+// The landing legs' mount, in the picture's units. The gear moves the legs in the mount's own
+// units (down at y -2.18, x +-1.69); half a unit of the picture per mount unit puts the lowered
+// legs under the pods (x +-0.85), and the mount's height puts their feet on the collider's
+// bottom edge (-0.85), so a landed drone stands on its legs.
+constexpr float kLegMountScale = 0.5f;
+constexpr float kLegsDownY = -2.18f;
+constexpr float kColliderBottom = kColliderOffset.y / kScale - kColliderSize.y / kScale / 2;
+constexpr float kLegMountY = kColliderBottom - kLegsDownY * kLegMountScale;
+// The gear motor's loudness: a soft whirr under the thrusters' hiss.
+constexpr float kGearMotorVolume = 0.4f;
 
 constexpr Vec2 Scaled(Vec2 art) {
     return {art.x * kScale, art.y * kScale};
@@ -160,6 +173,26 @@ CommandModDockingScript& BuildDockingBox(Scene& scene, SceneObject& root) {
     return docking;
 }
 
+// The two legs in their mount behind the hull, the gear motor's sound (on while a leg moves) and
+// the gear script that moves them.
+void BuildLandingGear(Scene& scene, SceneObject& root, SceneObject& picture) {
+    SceneObject& mount = scene.CreateObject("LegMount", &picture);
+    mount.transform.SetLocalPosition({0, kLegMountY, 0});
+    mount.transform.SetLocalScale({kLegMountScale, kLegMountScale, 1});
+    StandardReentryScript& gear = root.Add<StandardReentryScript>();
+    gear.leftleg = SpriteObject(scene, "LeftLeg", &mount, {StandardReentryScript::kFoldedX, 0},
+                                DroneArt::LandingLeg(true), order::kDroneBehind)
+                       .Handle();
+    gear.rightleg = SpriteObject(scene, "RightLeg", &mount, {-StandardReentryScript::kFoldedX, 0},
+                                 DroneArt::LandingLeg(false), order::kDroneBehind)
+                        .Handle();
+    SceneObject& motor = scene.CreateObject("GearMotor", &root);
+    AudioSource& sound = motor.Add<AudioSource>("GearMotor", kGearMotorVolume, true);
+    sound.SetPlayOnEnable(true);
+    motor.SetActive(false);
+    gear.landinggearaudio = motor.Handle();
+}
+
 void BuildDrone(SceneObject& root) {
     Scene& scene = root.GetScene();
     root.SetTag(tag::kPlayer);
@@ -171,10 +204,11 @@ void BuildDrone(SceneObject& root) {
 
     SceneObject& picture = SpriteObject(scene, "DronePicture", &root, {0, 0}, DroneArt::Drone(),
                                         order::kDrone, kScale);
-    SpriteObject(scene, "LandingLegs", &picture, {0, 0}, DroneArt::LandingLegs(),
-                 order::kDroneBehind);
-    SpriteObject(scene, "Parachute", &picture, {0, 0}, DroneArt::Parachute(), order::kDroneBehind)
-        .SetActive(false);
+    BuildLandingGear(scene, root, picture);
+    SceneObject& parachute = SpriteObject(scene, "Parachute", &picture, {0, 0},
+                                          DroneArt::Parachute(), order::kDroneBehind);
+    parachute.SetActive(false);
+    root.Add<StandardCommandModLand>().parachute = parachute.Handle();
 
     // The name the space autopilot finds, at the drone's origin, with its half-turned child.
     SceneObject& named = scene.CreateObject(name::kCommandMod, &root);

@@ -4,12 +4,15 @@
 // and the launch autopilot look for; its child "CommandMod", at the drone's origin, keeps the
 // name the space autopilot finds, with the child "CommandMod/Inverse" turned half round). The
 // root is tagged "Player" and carries the body with a solid collider, the separation hold, the
-// flight model, the controls and the damage script; below it the picture with its landing legs,
-// the parachute (hidden), the nine damage marks (hidden), the sixteen carried-payload pictures
-// (hidden), the eight navigation thrusters and the main engine, each with a flame and a looping
-// sound at its nozzle, and the docking box "PlayerDockingBox" at its nose (the top of the
-// canopy), with a carried item riding just ahead of it. The box carries the docking script with
-// its "Boink" and "Dock" sounds; it shows the carried pictures that the flight model hides.
+// flight model, the controls, the damage script, the landing control and the landing gear; below
+// it the picture with its two landing legs ("DronePicture/LegMount/LeftLeg" and "RightLeg",
+// folded under the hull until the gear is lowered), the gear motor's sound ("GearMotor", active
+// while a leg moves), the parachute (hidden), the nine damage marks (hidden), the sixteen
+// carried-payload pictures (hidden), the eight navigation thrusters and the main engine, each with
+// a flame and a looping sound at its nozzle, and the docking box "PlayerDockingBox" at its nose
+// (the top of the canopy), with a carried item riding just ahead of it. The box carries the docking
+// script with its "Boink" and "Dock" sounds; it shows the carried pictures that the flight model
+// hides.
 //
 // The mass and the force unit (StandardCommandModMover::kForceUnit) together set how the drone
 // flies; the flight model multiplies every thrust factor by the force unit:

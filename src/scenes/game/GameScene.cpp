@@ -9,6 +9,7 @@
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameFlightDeck.hpp"
 #include "scenes/game/GameFlightWorld.hpp"
+#include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GamePadPanels.hpp"
@@ -94,6 +95,7 @@ void BuildGameScene(Scene& scene) {
     scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
+    BuildLandingPanel(scene, dashboard, *camera.rig);
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.

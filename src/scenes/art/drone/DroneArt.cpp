@@ -94,12 +94,13 @@ ArtRef DroneArt::Drone() {
     return art;
 }
 
-ArtRef DroneArt::LandingLegs() {
-    auto art = std::make_shared<Art>("DroneLegs");
-    for (float side : {-1.0f, 1.0f}) {
-        art->Line({side * 0.42f, -0.22f}, {side * 0.74f, -0.72f}, 0.09f, kLegs);
-        art->Line({side * 0.92f, -0.74f}, {side * 0.56f, -0.74f}, 0.1f, kLegs);
-    }
+ArtRef DroneArt::LandingLeg(bool left) {
+    auto art = std::make_shared<Art>(left ? "DroneLeftLeg" : "DroneRightLeg");
+    const float inwards = left ? 1.0f : -1.0f;
+    // The strut from the foot up to the pod, a brace half-way, and the foot pad.
+    art->Line({0, 0.04f}, {inwards * 0.11f, 0.41f}, 0.07f, kLegs);
+    art->Line({inwards * 0.02f, 0.16f}, {inwards * 0.14f, 0.22f}, 0.05f, kLegs);
+    art->Line({-0.11f, 0.03f}, {0.11f, 0.03f}, 0.06f, kLegs);
     return art;
 }
 

@@ -2,7 +2,7 @@
 // The game's drone, drawn from procedural shapes: a white-and-orange hull under a glass canopy,
 // two thruster pods on short arms, the main engine bell under the hull, small navigation
 // nozzles (two on top of the pods, two under them, one at each pod's outer side, one at each
-// shoulder of the canopy), and an antenna with a beacon. The landing legs, the parachute, the
+// shoulder of the canopy), and an antenna with a beacon. The two landing legs, the parachute, the
 // damage marks and the pictures of what the drone can carry are separate pictures, so that the
 // scripts can show and hide them. The same drone picture rides on the rocket (scaled to fit the
 // fairing), flies free, and stands for a vehicle left on the main menu.
@@ -35,7 +35,10 @@ class DroneArt {
     static constexpr float kParachuteY = 2.1f;
 
     static ArtRef Drone();
-    static ArtRef LandingLegs();
+    // One landing leg in its own units, the foot pad's underside at its origin and the strut
+    // rising to the pod it hangs from (inwards: +x for the left leg, -x for the right). At the
+    // gear's working size in the drone's leg mount (GameDrone.cpp) the strut meets the pod.
+    static ArtRef LandingLeg(bool left);
     static ArtRef Parachute();
     // Damage mark `index` (0 to 8): scorches and cracks spread over the hull.
     static ArtRef DamageMark(int index);
