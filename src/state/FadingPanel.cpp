@@ -14,13 +14,17 @@ void FadingPanel::OnStart() {
 void FadingPanel::OnFrame() {
     // No fade without the panel and its image.
     if (!Need(fadepanelgo, "fadepanelgo") || !Need(fadePanel, "fadePanel")) return;
-    Color color = fadePanel->GetColor();
+    FadeStep(*fadepanelgo, *fadePanel, alpha);
+}
+
+void FadingPanel::FadeStep(SceneObject& panel, Image& image, float& alpha) {
+    Color color = image.GetColor();
     color.a = alpha;
-    fadePanel->SetColor(color);
+    image.SetColor(color);
     if (alpha > 0) {
         alpha -= kStep;
     } else {
-        fadepanelgo->SetActive(false);
+        panel.SetActive(false);
     }
 }
 

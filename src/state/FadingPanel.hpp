@@ -8,6 +8,7 @@
 namespace oy {
 
 class Image;
+class SceneObject;
 
 class FadingPanel : public Script {
   public:
@@ -20,6 +21,11 @@ class FadingPanel : public Script {
 
     void OnStart() override;
     void OnFrame() override;
+
+    // One frame of a cover's fade, shared with the mission board's cover: the image takes
+    // `alpha` (its colour kept), then alpha drops by kStep while above 0; at 0 or below the
+    // panel hides.
+    static void FadeStep(SceneObject& panel, Image& image, float& alpha);
 };
 
 }  // namespace oy

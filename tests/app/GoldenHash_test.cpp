@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x98cc09fe891fef11ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xec0427dd76df0c39ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x1cd81151a1b5e888ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x142fda572081700aull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

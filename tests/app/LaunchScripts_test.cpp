@@ -290,6 +290,51 @@ TEST(LaunchScripts, TheCrashScriptsDiveAfterTheAbortOpensTheParachutesAndEndsInA
     EXPECT_EQ(state["StaticsnVariables"]["lives"], 1);
 }
 
+// The mission board script, played to each of its pages: the page it opened is the one shown,
+// and every screenshot it takes is written. Its screenshots go to the run's own folder.
+TEST(LaunchScripts, TheMissionMenuScriptVisitsEveryPageOfTheBoard) {
+    test::TempFolder folder;
+    std::string script = ReadFile(std::string(OY_TEST_SCRIPTS) + "/missionmenu.txt");
+    for (std::size_t at = script.find("screenshot "); at != std::string::npos;
+         at = script.find("screenshot ", at + 1)) {
+        script.insert(at + std::string("screenshot ").size(), folder.Path() + "/");
+    }
+    std::ofstream(folder / "missionmenu.txt") << script;
+
+    const std::string board = "Canvas/MissionBoard";
+    const struct {
+        double seconds;
+        std::vector<std::pair<std::string, bool>> active;
+    } pages[] = {
+        {2.6, {{"Canvas/MissionPopup", true}, {board, false}}},
+        {4.6,
+         {{"Canvas/MissionPopup", false}, {board + "/PodPage", true}, {board + "/Line4", true}}},
+        {5.6, {{board + "/Line2", true}, {board + "/Line3", false}}},
+        {7.6, {{board + "/StationPage", true}, {board + "/PodPage", false}}},
+        {8.6, {{board + "/LanderPage", true}, {board + "/StationPage", false}}},
+        {10.6, {{board + "/PodPage", true}, {"Canvas/MissionPopup", true}}},
+        {14,
+         {{board, false},
+          {"Canvas/MissionPopup", false},
+          {"Canvas/FaderPanel", true},
+          {"FadeCover", false}}},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.seconds);
+        const test::ProgramRun run = PlayFile(folder, folder / "missionmenu.txt", page.seconds);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json state = ReadState(folder);
+        for (const auto& [path, active] : page.active) {
+            EXPECT_EQ(ObjectActive(state, path), active) << path;
+        }
+    }
+    for (const char* shot :
+         {"popup", "task1", "task2", "task3", "station", "lander", "pod", "briefing", "fader"}) {
+        EXPECT_GT(ReadFile(folder / ("missionmenu-" + std::string(shot) + ".png")).size(), 1000u)
+            << shot;
+    }
+}
+
 // ---- The parachute script: build.txt's flight, then the drone comes home under its parachute.
 
 const std::vector<std::string> kParachuteStory{

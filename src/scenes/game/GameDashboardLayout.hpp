@@ -138,6 +138,17 @@ inline constexpr Region kPadCard{Anchor::Top, {164, 142}, {400, 448}};
 // the same time: one is offered in orbit, the other on the ground), wide enough for its text.
 inline constexpr Region kSkipRecovery{Anchor::Bottom, {0, -172}, {300, 72}};
 
+// ---- Mission board (GameMissionMenu) ----------------------------------------------------------
+// A column of three buttons right of the system log, under the mission clock's row: TASKS (the
+// mission menu), MISSION (the briefing pop-up, one of the two flashing buttons) and FADE (the
+// dashboard fader, whose upright slider opens beside the column, clear of the pad card). The
+// menu panel and the pop-up are large cards in the middle of the screen, over the dashboard.
+inline constexpr Region kMissionTools{Anchor::TopLeft, {404, 146}, {96, 184}};
+inline constexpr Vec2 kMissionToolButton{96, 56};
+inline constexpr Region kFaderPanel{Anchor::TopLeft, {508, 146}, {88, 240}};
+inline constexpr Region kMissionBoard{Anchor::Center, {0, 0}, {1060, 640}};
+inline constexpr Region kMissionPopup{Anchor::Center, {0, 0}, {1160, 680}};
+
 }  // namespace dash
 
 // What the builder made: the scripts on the dashboard and the boxes other panels go into.

@@ -2,10 +2,12 @@
 
 #include "dashboard/DashBoardScript.hpp"
 #include "menus/InGameMenu.hpp"
+#include "missions/StandardTaskScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameDrone.hpp"
+#include "scenes/game/GameMissionMenu.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/FadingPanel.hpp"
 
@@ -25,6 +27,7 @@ GameDashboard BuildFlightDashboard(Scene& scene) {
     canvas.Add<Image>(Color::Clear()).Stretch();
     const GameDashboard dashboard = BuildGameDashboard(scene, canvas);
     dashboard.panel->commandmodprefab = DroneTemplate();
+    BuildMissionMenu(scene, canvas, dashboard.panel->Owner());
     return dashboard;
 }
 
@@ -67,6 +70,11 @@ void BuildInGameMenu(Scene& scene, Button& menuButton, Ref<DashboardResetScript>
 void BuildFadeCover(Scene& scene) {
     Image& cover = scene.CreateObject("FadeCover").Add<Image>(Color::Black());
     cover.Stretch();
+    // The mission board fades the cover in the scenes that have one, so one script owns it.
+    if (StandardTaskScript* board = scene.FindScript<StandardTaskScript>()) {
+        board->fadepanelgo = cover.Owner().Handle();
+        return;
+    }
     FadingPanel& fade = scene.CreateObject("FadingPanel").Add<FadingPanel>();
     fade.fadepanelgo = cover.Owner().Handle();
     fade.fadePanel = &cover;

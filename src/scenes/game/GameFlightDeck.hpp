@@ -1,12 +1,14 @@
 #pragma once
 // What the scenes in which the player flies share with the game scene, built the same way in
 // each: the dashboard on its canvas (its panel given the drone template that the peak eject
-// creates), the in-game menu of scene changes, and the black cover the scene fades in from.
+// creates) and its mission board (GameMissionMenu), the in-game menu of scene changes, and the
+// black cover the scene fades in from (faded by the mission board; by a FadingPanel in a scene
+// without one).
 // "Game" and "Training" give the menu their own title and entries.
 //
 // Made objects: "Canvas" (with "Canvas/Dashboard", GameDashboardLayout.hpp), "InGameMenu" (the
 // dialog, control paths InGameMenu/Card/{<entry names>, Close}), "InGameMenuControl",
-// "FadeCover" and "FadingPanel".
+// "FadeCover" (and "FadingPanel" where the scene has no mission board).
 
 #include <span>
 #include <string>

@@ -1,8 +1,6 @@
 #include "scenes/game/GamePadPanels.hpp"
 
-#include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/icons/IconArt.hpp"
 #include "scenes/art/icons/MissionPictureArt.hpp"
-#include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/art/station/BuildSiteArt.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
@@ -76,41 +73,6 @@ struct Picture {
     std::vector<Actor> actors;
 };
 
-// The construction pod's stages as one interface picture each, from the build site's own part
-// pictures at their final poses. Every stage gets the whole pod's box, so the four stacked in
-// one place make the whole pod; `stage` 0 gives the whole pod in one.
-std::vector<const PodPart*> PartsInDrawOrder(int stage) {
-    std::vector<const PodPart*> parts;
-    for (int s = stage ? stage : 1; s <= (stage ? stage : kPodStages); ++s) {
-        for (const PodPart& part : PodStageParts(s)) parts.push_back(&part);
-    }
-    std::stable_sort(parts.begin(), parts.end(), [](const PodPart* a, const PodPart* b) {
-        return PodPartOrder(a->kind) < PodPartOrder(b->kind);
-    });
-    return parts;
-}
-
-ArtRef PodPicture(int stage) {
-    auto art = std::make_shared<Art>("PadPodStage" + std::to_string(stage));
-    for (const PodPart* part : PartsInDrawOrder(stage)) {
-        PartsKit::Stamp(*art, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
-    }
-    // The whole pod's box, so that every stage is fitted alike.
-    static const ArtRef whole = [] {
-        auto all = std::make_shared<Art>("PadPodWhole");
-        for (const PodPart* part : PartsInDrawOrder(0)) {
-            PartsKit::Stamp(*all, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
-        }
-        return all;
-    }();
-    art->Rect(whole->Min(), whole->Min() + Vec2{0.01f, 0.01f}, Color::Clear());
-    art->Rect(whole->Max() - Vec2{0.01f, 0.01f}, whole->Max(), Color::Clear());
-    // 20 texture pixels a unit: the pod (about 24 units long) is drawn 212 pixels wide, so the
-    // texture keeps detail at twice that.
-    art->SetPixelsPerUnit(20);
-    return art;
-}
-
 std::vector<Picture> MissionPictures() {
     const ArtRef drone = DroneArt::Drone();
     return {
@@ -122,7 +84,7 @@ std::vector<Picture> MissionPictures() {
         {"Build",
          "DELIVERY & BUILD",
          Backdrop::Orbit,
-         {{PodPicture(1), {-4, -8}, {96, 40}},
+         {{PodStagePicture(1), {-4, -8}, {96, 40}},
           {BuildSiteArt::BuildDrone(), {40, -30}, {20, 20}},
           {DroneArt::CarriedPicture(DroneArt::Carried::Payload), {-44, -30}, {22, 22}}}},
         {"Landing",
@@ -207,7 +169,7 @@ void BuildPodPanel(Scene& scene, SceneObject& card) {
         {{&P::pod3, 1}, {&P::pod2, 2}, {&P::pod1, 3}, {&P::pod31, 4}}};
     for (const auto& [field, stage] : stages) {
         Image& image = ui::Node(scene, "Stage" + std::to_string(stage), &card)
-                           .Add<Image>(Color::White().WithAlpha(0.2f), PodPicture(stage));
+                           .Add<Image>(Color::White().WithAlpha(0.2f), PodStagePicture(stage));
         image.Place(Anchor::TopLeft, {kPad, kPodTop}, kPodPicture);
         image.SetKeepsAspect(true);
         pod.*field = image.Owner().Handle();

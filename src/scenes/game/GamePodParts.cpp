@@ -1,10 +1,14 @@
 #include "scenes/game/GamePodParts.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Scene.hpp"
 #include "scenes/WorldKit.hpp"
+#include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/station/BuildSiteArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
 
@@ -198,6 +202,43 @@ SceneObject& BuildPodStageScenery(Scene& scene, std::string_view name, SceneObje
     root.transform.SetLocalPosition({at.x, at.y, 0});
     for (const PodPart& part : PodStageParts(stage)) BuildPodPartPicture(scene, root, part);
     return root;
+}
+
+namespace {
+
+// The parts of a stage (0: of all four) in their pictures' draw order.
+std::vector<const PodPart*> PartsInDrawOrder(int stage) {
+    std::vector<const PodPart*> parts;
+    for (int s = stage ? stage : 1; s <= (stage ? stage : kPodStages); ++s) {
+        for (const PodPart& part : PodStageParts(s)) parts.push_back(&part);
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const PodPart* a, const PodPart* b) {
+        return PodPartOrder(a->kind) < PodPartOrder(b->kind);
+    });
+    return parts;
+}
+
+}  // namespace
+
+ArtRef PodStagePicture(int stage) {
+    auto art = std::make_shared<Art>("PodStage" + std::to_string(stage));
+    for (const PodPart* part : PartsInDrawOrder(stage)) {
+        PartsKit::Stamp(*art, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
+    }
+    // The whole pod's box, so that every stage is fitted alike.
+    static const ArtRef whole = [] {
+        auto all = std::make_shared<Art>("PodWhole");
+        for (const PodPart* part : PartsInDrawOrder(0)) {
+            PartsKit::Stamp(*all, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
+        }
+        return all;
+    }();
+    art->Rect(whole->Min(), whole->Min() + Vec2{0.01f, 0.01f}, Color::Clear());
+    art->Rect(whole->Max() - Vec2{0.01f, 0.01f}, whole->Max(), Color::Clear());
+    // 20 texture pixels a unit: the pod (about 24 units long) is drawn 212 pixels wide on the pad
+    // panel and about 470 on the mission board's status page, so both keep their detail.
+    art->SetPixelsPerUnit(20);
+    return art;
 }
 
 }  // namespace oy

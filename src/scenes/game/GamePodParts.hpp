@@ -56,6 +56,11 @@ Vec2 PodPartSize(PodPartKind kind);
 // The draw order of a part's picture (GameDrawOrder): frame parts behind modules and tanks.
 int PodPartOrder(PodPartKind kind);
 
+// The stage (1 to 4) as one interface picture, its parts at their final poses; every stage has
+// the whole pod's box, so the four stacked in one place make the whole pod. 0 gives the whole
+// pod in one picture.
+ArtRef PodStagePicture(int stage);
+
 // A picture of `part` under `parent` (named after the part) at its final pose.
 SceneObject& BuildPodPartPicture(Scene& scene, SceneObject& parent, const PodPart& part);
 // The finished stage as scenery: an object named `name` at `at` in its parent's space with a

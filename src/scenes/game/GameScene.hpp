@@ -12,7 +12,8 @@
 //   Canvas/Dashboard/TopBar/Menu           opens and closes InGameMenu (also the Escape key)
 //   InGameMenu/Card/{Resume,RestartMission,Training,MainMenu,Close}
 // Named objects: "StaticsnVariables", "AnimationController", "GameManager", "SignalControl",
-// "DashboardReset", "GameProtector", "FadingPanel", "LostSignal", "GameOverText", "FadeCover".
+// "DashboardReset", "GameProtector", "LostSignal", "GameOverText", "FadeCover" (faded by the
+// mission board).
 
 namespace oy {
 

@@ -17,6 +17,7 @@
 #include "launch/StandardRocketMovement.hpp"
 #include "launch/StandardSeperationScript.hpp"
 #include "menus/InGameMenu.hpp"
+#include "missions/StandardTaskScript.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/Keyboard.hpp"
 #include "platform/SceneDirector.hpp"
@@ -97,7 +98,9 @@ TEST_F(GameSceneTest, EveryGameFlowObjectIsThereOnceWithItsSceneFields) {
     EXPECT_EQ(scene.FindScripts<StandardSignalControl>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<DashboardResetScript>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<GameProtector>().size(), 1u);
-    EXPECT_EQ(scene.FindScripts<FadingPanel>().size(), 1u);
+    // The mission board fades the cover in; no second fader.
+    EXPECT_EQ(scene.FindScripts<FadingPanel>().size(), 0u);
+    EXPECT_EQ(scene.FindScripts<StandardTaskScript>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<DashBoardScript>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<StandardLogControl>().size(), 1u);
     EXPECT_EQ(scene.FindScripts<DashboardAlerts>().size(), 1u);
@@ -112,8 +115,8 @@ TEST_F(GameSceneTest, EveryGameFlowObjectIsThereOnceWithItsSceneFields) {
     ASSERT_TRUE(manager.gameovertext);
     EXPECT_FALSE(manager.gameovertext->IsActive());
     EXPECT_TRUE(manager.dashboardscript && manager.staticsnvariables);
-    FadingPanel& fade = The<FadingPanel>();
-    EXPECT_TRUE(fade.fadepanelgo && fade.fadePanel);
+    StandardTaskScript& tasks = The<StandardTaskScript>();
+    EXPECT_TRUE(tasks.fadepanelgo && tasks.fadePanel);
 
     // The signal bar shows the strength the signal starts with: its range holds it.
     StandardSignalControl& signal = The<StandardSignalControl>();

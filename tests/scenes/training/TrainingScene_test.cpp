@@ -9,11 +9,13 @@
 #include <string>
 
 #include "launch/StandardLaunchReload.hpp"
+#include "missions/MissionTexts.hpp"
 #include "missions/TrainingCourse.hpp"
 #include "missions/TrainingRing.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/SceneDirector.hpp"
+#include "platform/ui/TextLabel.hpp"
 #include "platform/ui/UiInput.hpp"
 #include "scenes/SceneCatalog.hpp"
 #include "scenes/training/TrainingLayout.hpp"
@@ -101,6 +103,17 @@ TEST_F(TrainingSceneTest, FlyingThroughEveryRingAndHoldingInTheLastFinishesTheCo
     EXPECT_GT(TrainingCourse::besttime, 0.0f);
     EXPECT_EQ(store.Values(), stored) << "the training run wrote the settings store";
     EXPECT_EQ(StaticsnVariables::lives, 2);
+}
+
+TEST_F(TrainingSceneTest, TheSceneFadesInFromItsCoverAndKeepsTheBriefingItHolds) {
+    EXPECT_TRUE(Shown("FadeCover"));
+    Frames(50);
+    EXPECT_FALSE(Shown("FadeCover")) << "the mission board fades the cover here too";
+    // Training has no briefings of its own: the pop-up shows what it holds.
+    ASSERT_TRUE(input.ClickControl(Active(), "Canvas/MissionTools/Mission"));
+    EXPECT_TRUE(Shown("Canvas/MissionPopup"));
+    const TextLabel* text = Active().FindByPath("Canvas/MissionPopup/Card/Text")->Get<TextLabel>();
+    EXPECT_EQ(text->Text(), missiontext::kWelcome);
 }
 
 TEST_F(TrainingSceneTest, TheMenusLoadTheirScenes) {
