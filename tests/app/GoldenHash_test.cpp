@@ -26,7 +26,7 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x1cd81151a1b5e888ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x22be382240288b2full};
 constexpr GoldenRun kAbort{"abort.txt", 38, 0x142fda572081700aull};
 
 std::uint64_t Fnv1a(const std::string& text) {

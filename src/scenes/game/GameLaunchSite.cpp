@@ -4,6 +4,7 @@
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/ParticlePresets.hpp"
 #include "platform/render/Sprite.hpp"
+#include "scenery/PadExhaustBurnOut.hpp"
 #include "scenes/WorldKit.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
@@ -31,10 +32,14 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
     withMount.SetActive(false);
     out.platformbase = withMount.Handle();
 
-    // Shown by the rocket at ignition: the glow and the clouds rolling out along the deck.
+    // Shown by the rocket at ignition: the glow and the clouds rolling out along the deck, which
+    // die down once the rocket has climbed away.
     SceneObject& exhaust =
         SpriteObject(scene, name::kExhaust, &padObject, {Art::kRocketX, Art::kDeckY},
                      Art::ExhaustBillow(), order::kExhaust);
+    PadExhaustBurnOut& burnOut = exhaust.Add<PadExhaustBurnOut>();
+    burnOut.glow = exhaust.Get<Sprite>();
+    burnOut.glowAlpha = exhaust.Get<Sprite>()->GetColor().a;
     for (float side : {-1.0f, 1.0f}) {
         ParticleSettings dust = ParticlePresets::Dust(2.2f);
         dust.playOnActivate = true;
@@ -42,7 +47,7 @@ void BuildPad(Scene& scene, SceneObject& earth, LaunchSite& out) {
         dust.direction = side > 0 ? 10.0f : 170.0f;
         SceneObject& cloud = scene.CreateObject(side > 0 ? "BillowRight" : "BillowLeft", &exhaust);
         cloud.transform.SetLocalPosition({side * 1.5f, 0.4f, 0});
-        cloud.Add<ParticleEffect>(dust);
+        burnOut.clouds.push_back(&cloud.Add<ParticleEffect>(dust));
     }
     exhaust.SetActive(false);
 
