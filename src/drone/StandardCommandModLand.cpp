@@ -35,7 +35,7 @@ constexpr float kTouchdownHeight = 3;
 constexpr float kHardTouchdownSpeed = -15;
 
 // The automatic deployment: the fastest fall allowed in each height band close to the ground.
-// The bands leave heights 25 and exactly 10 out, as the drone's own gear ignores them.
+// Heights of exactly 25 and of 10 or less lie in no band: there the parachutes are not opened.
 bool FallingTooFast(float y, float vy) {
     if (y > 50) return vy < -30;
     if (y > 25) return vy < -20;
