@@ -180,6 +180,9 @@ inline constexpr Vec3 kClouds[] = {{-9.5f, 14.2f, 0.85f}, {10.5f, 12.6f, 1.0f},
 // hook meets the drone where it stands instead of snatching it. The drone's box reaches
 // kDroneFoot below its origin (GameDrone.cpp: 0.7 + 0.15 of the 0.55-scaled art).
 namespace recovery {
+// A drone standing on its feet has its origin this far above the ground: half its collider's
+// height plus the collider's offset below the origin, (0.7 + 0.15) x the picture's 0.55 (see
+// GameDrone.cpp); its lowered feet end at the collider's bottom.
 inline constexpr float kDroneFoot = 0.4675f;
 using Heli = StandardRecoveryHelicopter;
 inline constexpr float kFrameAboveDrone = Heli::kHookBelow - Heli::kHookHeight;
