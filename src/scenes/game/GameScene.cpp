@@ -1,6 +1,8 @@
 #include "scenes/game/GameScene.hpp"
 
+#include "autopilot/AutopilotSpace.hpp"
 #include "dashboard/DashBoardScript.hpp"
+#include "drone/StandardFuelSupply.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
@@ -20,6 +22,7 @@
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/GameProtector.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StandardGameManager.hpp"
 #include "state/StandardSignalControl.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -71,7 +74,7 @@ void BuildGameScene(Scene& scene) {
     const GameCamera camera = BuildGameCamera(scene);
     BuildGameScenery(scene, camera);
     const LaunchSite site = BuildLaunchSite(scene);
-    BuildFlightWorld(scene);
+    const FlightWorld flight = BuildFlightWorld(scene);
 
     // Game state and flow.
     StaticsnVariables& board = scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
@@ -99,6 +102,12 @@ void BuildGameScene(Scene& scene) {
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
+    // The space autopilot, on its own object: it steers for the build location, the fuel pod
+    // and the landing mark over recovery zone 1.
+    AutopilotSpace& autopilot = scene.CreateObject(name::kAutopilotSpace).Add<AutopilotSpace>();
+    autopilot.spacetarget = flight.spaceTarget;
+    autopilot.spacefuel = flight.fuelSupply->Owner().Handle();
+    autopilot.earthtarget = flight.earthTarget;
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.

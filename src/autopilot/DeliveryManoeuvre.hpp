@@ -1,0 +1,42 @@
+#pragma once
+// The delivery manoeuvre of the space autopilot: takes the docked payload (or captured junk) to
+// the build location. Nose at 270 degrees (to the right), it approaches the aim point 20 left of
+// and 20 below "SpaceTarget" on both axes at once with speed bands that narrow as it nears,
+// stops within 3 units of the point on each axis, rises to the target's height, then creeps
+// right at 0.3-0.5 units/s into the build location and raises the delivery-reset request once
+// the creep has begun; the Build button (or the construction dock) takes the payload there.
+// It acts only on ticks when the heading is exactly 270; runs while something is docked.
+
+namespace oy {
+
+class AutopilotSpace;
+
+class DeliveryManoeuvre {
+  public:
+    static constexpr float kHeading = 270;
+    // The aim point's offset from "SpaceTarget", world units.
+    static constexpr float kAimBelow = 20;
+    static constexpr float kAimLeft = 20;
+    // The last band before the stop, by the side the drone comes from, and the stop window:
+    // within kStopWithin units of the aim point an axis is stopped and done.
+    static constexpr float kSlowWithin = 10;
+    static constexpr float kStopWithin = 3;
+    // The final rise to the target's height: fast until kRiseSlowBelow under it, slow after;
+    // the drone is set onto the height once it is within kRiseSnap of it.
+    static constexpr float kRiseSlowBelow = 5;
+    static constexpr float kRiseSnap = 0.5f;
+    // The creep into the build location, and the speed at which the reset is requested.
+    static constexpr float kCreepMin = 0.3f;
+    static constexpr float kCreepMax = 0.5f;
+    static constexpr float kCreepReached = 0.5f;
+
+    static void Step(AutopilotSpace& pilot);
+
+  private:
+    static void Horizontal(AutopilotSpace& pilot, float d);
+    static void Vertical(AutopilotSpace& pilot, float b);
+    static void FinalRise(AutopilotSpace& pilot, float ty);
+    static void CreepIn(AutopilotSpace& pilot);
+};
+
+}  // namespace oy
