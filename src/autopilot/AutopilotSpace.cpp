@@ -114,8 +114,9 @@ void AutopilotSpace::OnPhysics() {
     }
     flying_ = true;
 
-    if (Once(S::buildstation <= kLastPodStage && board->payloadbool && board->autopilotfirstpod,
-             buildbutton1, buildbutton2)) {
+    // At the build location with a payload for the construction pod: the Build button, once.
+    if (S::buildstation <= kLastPodStage && board->payloadbool &&
+        Once(board->autopilotfirstpod, buildbutton1, buildbutton2)) {
         BuildButton();
     }
     if (Once(board->inspace, track1, track2)) Acquisition();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
 #include <string>
 
 #include "autopilot/AutopilotSpace.hpp"
@@ -70,40 +70,74 @@ class GameAutopilotSpaceTest : public test::GameSceneTest {
     std::string lines, lastlog;
 };
 
-TEST_F(GameAutopilotSpaceTest, DeliversThePayloadAndLandsSoftlyOnZoneOne) {
-    SceneObject& drone = DockedDroneAt({200, 1600}, 0);
+// Freed nose down after the docking, the drone turns, flies to the build location and the builder
+// takes the payload; it then comes home and lands on zone 1 softly (at or under 1 unit/s: the
+// zone's soft cost of 1 point), gear down, no parachute, no loss of signal.
+TEST_F(GameAutopilotSpaceTest, DeliversThePayloadThenLandsSoftlyOnZoneOne) {
+    SceneObject& drone = DockedDroneAt({200, 1600}, 180);
     board->autopilononoff = true;
     board->inspace = true;
-    PhysicsBody* body = drone.Get<PhysicsBody>();
-    double next = 0;
-    const auto trace = [&] {
-        if (Active().GetClock().Time() >= next) {
-            next += 10;
-            const Vec2 p = body->Position();
-            const Vec2 v = body->Velocity();
-            std::printf("t %.1f p %.2f %.2f v %.2f %.2f rot %.1f stage %d pl %d hull %d thr %.2f\n",
-                        Active().GetClock().Time(), p.x, p.y, v.x, v.y, body->Rotation(),
-                        S::buildstation, board->payloadbool, S::damageindicator,
-                        S::mainenginethrustlevel);
-        }
-    };
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            trace();
-            return Logged("Payload received");
-        },
-        400));
+    const PhysicsBody* body = drone.Get<PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return Logged("Payload received"); }, 400));
+    EXPECT_TRUE(Logged("Construction pod1 placed in orbit"));
     EXPECT_EQ(S::buildstation, 1);
-    float touch = 0;
+    EXPECT_FALSE(board->payloadbool);
+    const Vec2 handedOver = body->Position();
+    EXPECT_NEAR(handedOver.x, world::game::flight::kBuildLocation.x, 6);
+    EXPECT_NEAR(handedOver.y, world::game::flight::kBuildLocation.y, 1);
+
+    float touchdown = 0;
+    bool hovered = false;
+    const Vec2 mark = world::game::flight::kEarthTarget;
     ASSERT_TRUE(RunUntil(
         [&] {
-            trace();
-            touch = S::cmdmodyvelocity;
+            const Vec2 at = body->Position();
+            if (std::fabs(at.x - mark.x) <= 1 && std::fabs(at.y - (mark.y + 1200)) <= 2) {
+                hovered = true;
+            }
+            touchdown = S::cmdmodyvelocity;
             return board->recovery;
         },
         600));
-    std::printf("touch %.3f hull %d chute %d\n", touch, S::damageindicator, board->parachuteenable);
+    EXPECT_TRUE(hovered);
+    EXPECT_GE(touchdown, -1.0f);
+    EXPECT_TRUE(board->reentry);
+    EXPECT_EQ(S::damageindicator, 9);  // zone 1's soft landing costs a point
+    EXPECT_FALSE(board->parachuteenable);
+    EXPECT_NEAR(body->Position().x, mark.x, 1);
+    RunUntil([] { return false; }, 1);
+    EXPECT_TRUE(board->landingcompleted);
+    EXPECT_TRUE(Logged("Landing complete, engines to zero"));
     EXPECT_FALSE(Logged("Loss of Signal"));
+}
+
+// Switched off mid-flight, the autopilot lets go of every thruster at once and leaves the drone
+// to the player; switched on again it acquires anew from where the drone is and flies on.
+TEST_F(GameAutopilotSpaceTest, SwitchedOffItLetsGoAndSwitchedOnItFliesOnFromThere) {
+    SceneObject& drone = DockedDroneAt({2000, 3000}, 270);
+    board->autopilononoff = true;
+    board->inspace = true;
+    const PhysicsBody* body = drone.Get<PhysicsBody>();
+    Seconds(5);
+    ASSERT_GT(body->Velocity().x, 5);  // on its way to the build location
+
+    board->autopilononoff = false;
+    Frames(1);
+    EXPECT_FALSE(board->navthrustup || board->navthrustdown || board->navthrustleft ||
+                 board->navthrustright || board->navthrusttopleft);
+    // The player's own command stays as the player set it.
+    board->navthrustleft = true;
+    const Vec2 before = body->Velocity();
+    Seconds(1);
+    EXPECT_TRUE(board->navthrustleft);
+    EXPECT_LT(body->Velocity().y, before.y - 5);  // at 270 the left thruster pushes down
+    board->navthrustleft = false;
+
+    board->autopilononoff = true;
+    ASSERT_TRUE(RunUntil([&] { return Logged("Payload received"); }, 400));
+    EXPECT_EQ(S::buildstation, 1);
 }
 
 }  // namespace
