@@ -1,5 +1,6 @@
 #include "autopilot/AutopilotSpace.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "autopilot/ChaseManoeuvre.hpp"
@@ -142,11 +143,14 @@ void AutopilotSpace::OnPhysics() {
         xvelocity = velocity.x;
         yvelocity = velocity.y;
         Manoeuvres();
+        // A controller the manoeuvre switched off stops pushing before the drone's tick.
+        ReleaseSwitchedOff(*board);
     }
 }
 
 void AutopilotSpace::LetGo(S& board) {
     for (bool S::*flag : kThrusterFlags) board.*flag = false;
+    for (Written& written : written_) written = {};
     CancelScheduled();
     ClearMovementState();
     acquired = false;
@@ -183,9 +187,11 @@ void AutopilotSpace::Controllers(S& board) {
     for (const Pushes& row : kPushes) {
         if (heading == row.heading) pushes = &row;
     }
+    ReleaseSwitchedOff(board);
     if (!pushes || !player) return;
     const Vec2 velocity = DroneVelocity();
-    for (const Controller& controller : kControllers) {
+    for (std::size_t i = 0; i < std::size(kControllers); ++i) {
+        const Controller& controller = kControllers[i];
         if (!(this->*controller.on)) continue;
         // The speed along the controller's own direction, held between its band's limits.
         const float along = controller.sign * (controller.vertical ? velocity.y : velocity.x);
@@ -197,6 +203,16 @@ void AutopilotSpace::Controllers(S& board) {
         bool S::*away = controller.sign > 0 ? minus : plus;
         board.*toward = along < min;
         board.*away = along > max;
+        written_[i] = {toward, away};
+    }
+}
+
+void AutopilotSpace::ReleaseSwitchedOff(S& board) {
+    for (std::size_t i = 0; i < std::size(kControllers); ++i) {
+        Written& written = written_[i];
+        if (this->*kControllers[i].on || !written.toward) continue;
+        board.*written.toward = board.*written.away = false;
+        written = {};
     }
 }
 

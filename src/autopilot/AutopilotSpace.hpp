@@ -138,10 +138,19 @@ class AutopilotSpace : public Script {
     void Turns(StaticsnVariables& board);
     void Controllers(StaticsnVariables& board);
     void Manoeuvres();
+    // A controller switched off lets go of the two flags it held, once: a thruster left firing
+    // would push the drone on long after the approach on that axis is done.
+    void ReleaseSwitchedOff(StaticsnVariables& board);
     // The take-over: lets go of the thrusters and forgets the manoeuvre once.
     void LetGo(StaticsnVariables& board);
 
     bool flying_ = false;  // the switch was on at the last tick
+    // The two flags each controller (left, right, up, down) wrote last, while it is on.
+    struct Written {
+        bool StaticsnVariables::*toward = nullptr;
+        bool StaticsnVariables::*away = nullptr;
+    };
+    Written written_[4];
 };
 
 }  // namespace oy

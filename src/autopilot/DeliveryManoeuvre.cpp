@@ -68,6 +68,10 @@ void DeliveryManoeuvre::Vertical(AutopilotSpace& pilot, float b) {
     } else {
         pilot.StopVertical();
         if (fromBelow) pilot.HorizontalBand(0, 0);
+        // Stopped means stopped: left on, the up or down controller would go on at its last band
+        // (about a unit a second) while the other axis is still approaching, and a down
+        // controller would later win over the rise's up controller.
+        pilot.moveup = pilot.movedown = false;
         pilot.yproximity = true;
     }
 }
