@@ -33,9 +33,9 @@ struct Band {
 
 TEST_F(ReturnToEarthManoeuvreTest, DownToTheHoverTheBandFollowsTheHeightAbove) {
     const Band cases[] = {
-        {1001, 30, 31, false}, {1000, 20, 21, false}, {300, 10, 11, false}, {100, 5, 6, false},
-        {50, 2, 3, false},     {10, 0.5f, 0.9f, false}, {1.5f, 0.5f, 0.9f, false},
-        {0.5f, 0, 0, true},
+        {1001, 30, 31, false},     {1000, 20, 21, false}, {300, 10, 11, false},
+        {100, 5, 6, false},        {50, 2, 3, false},     {10, 0.5f, 0.9f, false},
+        {1.5f, 0.5f, 0.9f, false}, {0.5f, 0, 0, true},
     };
     for (const Band& c : cases) {
         StartReturn({kEarthTarget.x + 500, kHover + c.distance}, {-3, -4});
@@ -100,8 +100,12 @@ TEST_F(ReturnToEarthManoeuvreTest, AtOrBelowTheHoverTheFinalDescentNeverStarts) 
 // Straight down over the mark: 10-11 to 100 above it, then gear down and 2-3, and the soft band
 // for the last units so that the touch-down is no faster than 1 unit/s.
 TEST_F(ReturnToEarthManoeuvreTest, TheFinalDescentLowersTheGearAndEndsSoft) {
-    const Band cases[] = {{150, 10, 11, false}, {101, 10, 11, false}, {99.5f, 2, 3, true}, {R::kSoftFrom + 1, 2, 3, true},
-                          {R::kSoftFrom - 0.1f, 0.5f, 0.9f, true}, {0.5f, 0.5f, 0.9f, true}};
+    const Band cases[] = {{150, 10, 11, false},
+                          {101, 10, 11, false},
+                          {99.5f, 2, 3, true},
+                          {R::kSoftFrom + 1, 2, 3, true},
+                          {R::kSoftFrom - 0.1f, 0.5f, 0.9f, true},
+                          {0.5f, 0.5f, 0.9f, true}};
     for (const Band& c : cases) {
         StartReturn({kEarthTarget.x, kEarthTarget.y + c.distance});
         pilot->xproximity = pilot->yproximity = true;
@@ -119,9 +123,9 @@ TEST_F(ReturnToEarthManoeuvreTest, TheThrottleFollowsTheSinkRateAndHoldsBetweenT
     struct Case {
         float vy, kept, level;
     };
-    const Case cases[] = {{-1.9f, 0.6f, 0},   {0, 1, 0},          {-2.5f, 0.6f, 0.6f},
-                          {-2, 0.4f, 0.4f},   {-3.1f, 0, 0.2f},   {-5.5f, 0, 0.4f},
-                          {-10.5f, 0, 0.6f},  {-15.5f, 0, 0.8f},  {-20.5f, 0, 1.0f},
+    const Case cases[] = {{-1.9f, 0.6f, 0},  {0, 1, 0},         {-2.5f, 0.6f, 0.6f},
+                          {-2, 0.4f, 0.4f},  {-3.1f, 0, 0.2f},  {-5.5f, 0, 0.4f},
+                          {-10.5f, 0, 0.6f}, {-15.5f, 0, 0.8f}, {-20.5f, 0, 1.0f},
                           {-40, 0, 1.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(R::ThrottleFor(c.vy, c.kept), c.level) << c.vy;
