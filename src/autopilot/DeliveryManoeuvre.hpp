@@ -6,6 +6,11 @@
 // right at 0.3-0.5 units/s into the build location and raises the delivery-reset request once
 // the creep has begun; the Build button (or the construction dock) takes the payload there.
 // It acts only on ticks when the heading is exactly 270; runs while something is docked.
+//
+// In the game's flight model one tick of navigation thrust changes the speed by 0.156 (see
+// GameDrone.hpp), so the creep from rest settles at 0.312, inside its band but short of the 0.5
+// that raises the request: in mission one the build location's trigger (`autopilotfirstpod`)
+// and the Build button end the delivery and start the reset instead.
 
 namespace oy {
 
