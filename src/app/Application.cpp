@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/CommandLine.hpp"
+#include "app/StateHash.hpp"
+#include "app/UnattendedRun.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
@@ -113,15 +115,23 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         loop.AddListener(*scriptedInput);
     }
     loop.AddListener(screenshots);
+    UnattendedRun unattended(options);
+    unattended.Begin(director);
+    loop.AddListener(unattended);
 
     RealTimePacer pacer;
+    const auto wallStart = std::chrono::steady_clock::now();
     // A frame is run while its start lies before the end of the asked time.
-    auto wanted = [&] { return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds; };
+    auto wanted = [&] {
+        return (!options.seconds || loop.RunTime() + 1e-9 < *options.seconds) &&
+               !unattended.GoalReached();
+    };
     while (wanted() && !AppServices::QuitRequested() && !g_interrupted &&
            !(window && window->CloseRequested())) {
         loop.RunFrame();
         if (window) pacer.Wait();
     }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
 
     int status = 0;
     if (!SettingsStore::Shared().SaveIfDirty()) {
@@ -135,6 +145,13 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         !StateDump::WriteFile(options.dumpStatePath, director, loop.RunTime())) {
         status = 1;
     }
+    if (unattended.Summarised()) {
+        const std::uint64_t hash = StateHash(StateDump::Render(director, loop.RunTime()));
+        std::printf("%s\n", unattended.Summary(loop.RunTime(), wall.count(), hash).c_str());
+        std::fflush(stdout);
+    }
+    // A run that stopped before its goal (out of time, interrupted) did not do what was asked.
+    if (unattended.HasGoal() && !unattended.GoalReached()) status = 1;
     return status;
 }
 
@@ -172,8 +189,12 @@ int RunApplication(const std::vector<std::string>& args) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (options.headless && !options.seconds && !options.listControls) {
-        return BadArguments("--headless needs --seconds N (how much simulated time to run)");
+    const bool bounded = options.seconds || options.untilGameover || options.untilStage ||
+                         options.games || options.listControls;
+    if (options.headless && !bounded) {
+        return BadArguments(
+            "--headless needs --seconds N, --until-gameover, --until-stage N or --autoplay "
+            "--games N (how long to run)");
     }
 
     SceneDirector director;
