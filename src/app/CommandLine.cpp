@@ -112,8 +112,7 @@ bool ParseCount(std::string_view value, int low, int high, int& out) {
            out >= low && out <= high;
 }
 
-std::string ApplyGames(std::string_view name, std::string_view value,
-                       CommandLineOptions& options) {
+std::string ApplyGames(std::string_view name, std::string_view value, CommandLineOptions& options) {
     // A million games is far beyond any run anyone waits for; the bound keeps the count an int.
     constexpr int kMostGames = 1000000;
     int games = 0;
@@ -167,7 +166,7 @@ const std::array<OptionInfo, kOptionCount>& Options() {
              return std::string();
          }},
         {"--seconds", "", "a number of seconds", "N",
-         "how much simulated time to run (with --until-*: at most this much)", ApplySeconds},
+         "how much simulated time to run; with a stop below, the most it runs", ApplySeconds},
         {"--autoplay", "", "", "",
          "start at \"Main\", switch its autoplay on (which starts the game) and play unattended",
          [](std::string_view, std::string_view, CommandLineOptions& o) {
@@ -175,8 +174,8 @@ const std::array<OptionInfo, kOptionCount>& Options() {
              return std::string();
          }},
         {"--games", "", "a number of games", "N",
-         "with --autoplay: N unattended games one after another, each ending at its game over "
-         "(or at the stage of --until-stage)",
+         "N unattended games one after another, with autoplay; each ends at its game over, or "
+         "at the build stage asked for",
          ApplyGames},
         {"--until-gameover", "", "", "", "stop at the game over (the moon mission complete)",
          [](std::string_view, std::string_view, CommandLineOptions& o) {

@@ -40,10 +40,10 @@ struct CommandLineOptions {
 
     // Unattended runs. A game ends at its game over (the moon mission complete), or, with
     // untilStage, once the build stage `buildstation` reaches that stage.
-    bool autoplay = false;           // start at "Main" and switch its autoplay on
-    std::optional<int> games;        // with autoplay: that many games one after another
-    bool untilGameover = false;      // stop at the game over
-    std::optional<int> untilStage;   // stop once the build stage reaches this one
+    bool autoplay = false;          // start at "Main" and switch its autoplay on
+    std::optional<int> games;       // with autoplay: that many games one after another
+    bool untilGameover = false;     // stop at the game over
+    std::optional<int> untilStage;  // stop once the build stage reaches this one
 };
 
 struct CommandLineResult {

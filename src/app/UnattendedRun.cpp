@@ -79,8 +79,9 @@ void UnattendedRun::EndGame(Scene& game, bool atStage) {
     if (DashboardResetScript* reset = game.FindScript<DashboardResetScript>()) {
         reset->GameCompleteReturntoMainMenu();
     } else {
-        DebugLog::Write("autoplay: the game scene has no DashboardResetScript; the next game "
-                        "cannot start, the run ends here");
+        DebugLog::Write(
+            "autoplay: the game scene has no DashboardResetScript; the next game "
+            "cannot start, the run ends here");
         goalReached_ = true;
     }
 }

@@ -58,7 +58,7 @@ class UnattendedRun : public FrameListener {
     std::optional<int> untilStage_;
     bool hasGoal_;
 
-    int loadsSeen_ = -1;           // the director's load count in the last frame
+    int loadsSeen_ = -1;            // the director's load count in the last frame
     bool lastFrameInGame_ = false;  // the last frame ended in the "Game" scene
     bool gameEndedInThisLoad_ = false;
     int lastLives_ = 0;
