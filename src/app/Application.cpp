@@ -76,7 +76,7 @@ class RealTimePacer {
 // Loads the first scene and runs the loop with the window or headless, as asked.
 int RunScene(const CommandLineOptions& options, SceneDirector& director,
              const std::string& firstScene, ScriptedInput* scriptedInput, UiInput& input,
-             Window* window) {
+             Window* window, RunReport& report) {
     director.LoadNow(firstScene);
     if (options.listControls) {
         // The store may have been read, but nothing of this look is saved.
@@ -132,6 +132,7 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         if (window) pacer.Wait();
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    report = {loop.RunTime(), wall.count()};
 
     int status = 0;
     if (!SettingsStore::Shared().SaveIfDirty()) {
@@ -157,7 +158,7 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
 
 // Runs the loaded program: the first scene, the listeners the options ask for, the loop.
 int Play(const CommandLineOptions& options, SceneDirector& director, const std::string& firstScene,
-         ScriptedInput* scriptedInput) {
+         ScriptedInput* scriptedInput, RunReport& report) {
     AudioMixer mixer;
     AudioMixer::InstallShared(&mixer);
     ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
@@ -174,7 +175,8 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
         }
         mixer.OpenDevice();
     }
-    const int status = RunScene(options, director, firstScene, scriptedInput, input, window.get());
+    const int status =
+        RunScene(options, director, firstScene, scriptedInput, input, window.get(), report);
     AudioMixer::InstallShared(nullptr);
     return status;
 }
@@ -182,6 +184,12 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
+    RunReport report;
+    return RunApplication(args, report);
+}
+
+int RunApplication(const std::vector<std::string>& args, RunReport& report) {
+    report = {};
     const CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.ok) return BadArguments(parsed.error);
     const CommandLineOptions& options = parsed.options;
@@ -242,7 +250,7 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     SettingsStore store(storeFile);
     SettingsStore::InstallShared(&store);
-    const int status = Play(options, director, firstScene, scriptedInput.get());
+    const int status = Play(options, director, firstScene, scriptedInput.get(), report);
     SettingsStore::InstallShared(nullptr);
     return status;
 }

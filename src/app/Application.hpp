@@ -15,4 +15,12 @@ namespace oy {
 // Autoplay and --until-* runs end with a one-line summary on standard output (UnattendedRun).
 int RunApplication(const std::vector<std::string>& args);
 
+// How a run went, for a benchmark of whole runs: the simulated time it played and the wall-clock
+// time its loop took (seconds; both 0 when it never got to the loop).
+struct RunReport {
+    double simulatedSeconds = 0;
+    double wallSeconds = 0;
+};
+int RunApplication(const std::vector<std::string>& args, RunReport& report);
+
 }  // namespace oy
