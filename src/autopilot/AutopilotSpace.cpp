@@ -289,22 +289,21 @@ void AutopilotSpace::ClearMovementState() {
     chasesat = false;
 }
 
-void AutopilotSpace::DockingResets() {
+bool AutopilotSpace::WaitWhileDocked(std::string_view name, void (AutopilotSpace::*retry)()) {
     const S* board = Board();
-    if (board && (board->payloadbool || board->satellitepayload)) {
-        Schedule("DockingResets", kPollDelay, &AutopilotSpace::DockingResets);
-        return;
-    }
+    if (!board || !(board->payloadbool || board->satellitepayload)) return false;
+    Schedule(name, kPollDelay, retry);
+    return true;
+}
+
+void AutopilotSpace::DockingResets() {
+    if (WaitWhileDocked("DockingResets", &AutopilotSpace::DockingResets)) return;
     ClearMovementState();
     dockpayload = true;
 }
 
 void AutopilotSpace::StationDockingReset() {
-    const S* board = Board();
-    if (board && (board->payloadbool || board->satellitepayload)) {
-        Schedule("StationDockingReset", kPollDelay, &AutopilotSpace::StationDockingReset);
-        return;
-    }
+    if (WaitWhileDocked("StationDockingReset", &AutopilotSpace::StationDockingReset)) return;
     ClearMovementState();
     dockpayload = false;
     Schedule("Acquisition", kReacquireDelay, &AutopilotSpace::Acquisition);

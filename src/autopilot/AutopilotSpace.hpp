@@ -26,7 +26,9 @@
 // the return to Earth, so a drone with nothing to deliver still comes home. When there is no
 // "CommandMod" at acquisition, the acquisition is tried again every second until there is one.
 
+#include <string_view>
 #include "autopilot/SpeedBands.hpp"
+
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
 #include "platform/Script.hpp"
@@ -125,6 +127,21 @@ class AutopilotSpace : public Script {
     void VerticalBand(float min, float max) { miny = min, maxy = max; }
     void HorizontalBand(const SpeedBand& band) { HorizontalBand(band.min, band.max); }
     void VerticalBand(const SpeedBand& band) { VerticalBand(band.min, band.max); }
+    // The same by axis, for the approaches that treat both axes alike.
+    enum class Axis { X, Y };
+    void Band(Axis axis, const SpeedBand& band) {
+        axis == Axis::X ? HorizontalBand(band) : VerticalBand(band);
+    }
+    void Stop(Axis axis) { axis == Axis::X ? StopHorizontal() : StopVertical(); }
+    float Speed(Axis axis) const {
+        const Vec2 v = DroneVelocity();
+        return axis == Axis::X ? v.x : v.y;
+    }
+    // The controller that moves the drone towards + (right, up) or - (left, down) on an axis.
+    static bool AutopilotSpace::*Towards(Axis axis, bool plus) {
+        if (axis == Axis::X) return plus ? &AutopilotSpace::moveright : &AutopilotSpace::moveleft;
+        return plus ? &AutopilotSpace::moveup : &AutopilotSpace::movedown;
+    }
     // The position of a scene-supplied target, or false (reported once) when it is missing.
     bool TargetPosition(const ObjectHandle& target, const char* what, Vec2& out);
     // Chooses one manoeuvre and switches the others off.
@@ -134,6 +151,8 @@ class AutopilotSpace : public Script {
     // Switches off the turn requests, the controllers, the proximity and alignment switches,
     // the capture and delivery reset requests (re-arming their latches) and the chase.
     void ClearMovementState();
+    // While something is docked: schedules `retry` in a second and is true.
+    bool WaitWhileDocked(std::string_view name, void (AutopilotSpace::*retry)());
     void ControllersOff() { moveup = movedown = moveleft = moveright = false; }
     void Turns(StaticsnVariables& board);
     void Controllers(StaticsnVariables& board);

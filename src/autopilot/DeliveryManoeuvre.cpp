@@ -8,6 +8,8 @@
 
 namespace oy {
 
+using Axis = AutopilotSpace::Axis;
+
 namespace {
 // The band just before the stop, on either axis: coming from the minus side (from the left or
 // from below) and from the plus side.
@@ -24,56 +26,42 @@ void DeliveryManoeuvre::Step(AutopilotSpace& pilot) {
     if (!pilot.TargetPosition(pilot.spacetarget, "spacetarget", target)) return;
 
     const Vec2 at = pilot.DronePosition();
-    if (!pilot.xproximity) Horizontal(pilot, at.x - (target.x - kAimLeft));
-    if (!pilot.yproximity) Vertical(pilot, at.y - (target.y - kAimBelow));
-    if (pilot.xproximity && pilot.yproximity && !pilot.xaligned) FinalRise(pilot, target.y);
-    if (pilot.xaligned) CreepIn(pilot);
-}
-
-void DeliveryManoeuvre::Horizontal(AutopilotSpace& pilot, float d) {
-    if (d == 0) return;
-    const float distance = std::fabs(d);
-    const bool fromLeft = d < 0;
-    bool AutopilotSpace::*controller =
-        fromLeft ? &AutopilotSpace::moveright : &AutopilotSpace::moveleft;
-    if (const SpeedBand* band = BandFor(bands::kStationApproachX, distance)) {
-        pilot.*controller = true;
-        pilot.HorizontalBand(*band);
-    } else if (distance > kStopWithin) {
-        pilot.*controller = true;
-        pilot.HorizontalBand(fromLeft ? kLastFromMinus : kLastFromPlus);
-    } else {
-        pilot.StopHorizontal();
-        if (fromLeft) {
+    const float d = at.x - (target.x - kAimLeft);
+    if (!pilot.xproximity && Approach(pilot, Axis::X, d)) {
+        if (d < 0) {
             pilot.moveleft = pilot.moveright = false;
         } else {
             pilot.HorizontalBand(0, 0);  // the left controller stays on and holds vx at 0
         }
         pilot.xproximity = true;
     }
-}
-
-void DeliveryManoeuvre::Vertical(AutopilotSpace& pilot, float b) {
-    if (b == 0) return;
-    const float distance = std::fabs(b);
-    const bool fromBelow = b < 0;
-    bool AutopilotSpace::*controller =
-        fromBelow ? &AutopilotSpace::moveup : &AutopilotSpace::movedown;
-    if (const SpeedBand* band = BandFor(bands::kStationApproachY, distance)) {
-        pilot.*controller = true;
-        pilot.VerticalBand(*band);
-    } else if (distance > kStopWithin) {
-        pilot.*controller = true;
-        pilot.VerticalBand(fromBelow ? kLastFromMinus : kLastFromPlus);
-    } else {
-        pilot.StopVertical();
-        if (fromBelow) pilot.HorizontalBand(0, 0);
+    const float b = at.y - (target.y - kAimBelow);
+    if (!pilot.yproximity && Approach(pilot, Axis::Y, b)) {
+        if (b < 0) pilot.HorizontalBand(0, 0);
         // Stopped means stopped: left on, the up or down controller would go on at its last band
         // (about a unit a second) while the other axis is still approaching, and a down
         // controller would later win over the rise's up controller.
         pilot.moveup = pilot.movedown = false;
         pilot.yproximity = true;
     }
+    if (pilot.xproximity && pilot.yproximity && !pilot.xaligned) FinalRise(pilot, target.y);
+    if (pilot.xaligned) CreepIn(pilot);
+}
+
+bool DeliveryManoeuvre::Approach(AutopilotSpace& pilot, Axis axis, float offset) {
+    if (offset == 0) return false;
+    const float distance = std::fabs(offset);
+    const bool fromMinus = offset < 0;
+    const SpeedBand* band =
+        BandFor(axis == Axis::X ? bands::kStationApproachX : bands::kStationApproachY, distance);
+    if (!band && distance > kStopWithin) band = fromMinus ? &kLastFromMinus : &kLastFromPlus;
+    if (band) {
+        pilot.*AutopilotSpace::Towards(axis, fromMinus) = true;
+        pilot.Band(axis, *band);
+        return false;
+    }
+    pilot.Stop(axis);
+    return true;
 }
 
 void DeliveryManoeuvre::FinalRise(AutopilotSpace& pilot, float ty) {

@@ -12,9 +12,9 @@
 // that raises the request: in mission one the build location's trigger (`autopilotfirstpod`)
 // and the Build button end the delivery and start the reset instead.
 
-namespace oy {
+#include "autopilot/AutopilotSpace.hpp"
 
-class AutopilotSpace;
+namespace oy {
 
 class DeliveryManoeuvre {
   public:
@@ -38,8 +38,9 @@ class DeliveryManoeuvre {
     static void Step(AutopilotSpace& pilot);
 
   private:
-    static void Horizontal(AutopilotSpace& pilot, float d);
-    static void Vertical(AutopilotSpace& pilot, float b);
+    // One axis of the approach, by the offset from the aim point: true once it is stopped
+    // within kStopWithin of it (the caller then marks it done).
+    static bool Approach(AutopilotSpace& pilot, AutopilotSpace::Axis axis, float offset);
     static void FinalRise(AutopilotSpace& pilot, float ty);
     static void CreepIn(AutopilotSpace& pilot);
 };

@@ -13,47 +13,32 @@ void RefuelManoeuvre::Step(AutopilotSpace& pilot) {
     if (!pilot.TargetPosition(pilot.spacefuel, "spacefuel", fuel)) return;
     const Vec2 at = pilot.DronePosition();
     if (!pilot.xproximity || !pilot.yproximity) {
-        Horizontal(pilot, at.x - (fuel.x - kAimLeft));
-        Vertical(pilot, at.y - (fuel.y - kAimBelow));
+        Approach(pilot, kCrawlX, at.x - (fuel.x - kAimLeft));
+        Approach(pilot, kCrawlY, at.y - (fuel.y - kAimBelow));
     }
     if (pilot.xproximity && pilot.yproximity && !pilot.xaligned) Rise(pilot, fuel.y);
     if (pilot.xaligned) CreepIn(pilot);
 }
 
-void RefuelManoeuvre::Horizontal(AutopilotSpace& pilot, float f) {
-    if (f == 0) return;
-    (f < 0 ? pilot.moveright : pilot.moveleft) = true;
-    const float distance = std::fabs(f);
-    const float speed = std::fabs(pilot.DroneVelocity().x);
-    if (const SpeedBand* band = BandFor(bands::kStationApproachX, distance)) {
-        pilot.HorizontalBand(*band);
-    } else if (distance > kDoneX) {
-        if (speed > kTooFastX) {
-            pilot.HorizontalBand(kCrawlX);
-            // Coming from the right the approach counts as done already while it brakes.
-            if (f > 0) pilot.xproximity = true;
+void RefuelManoeuvre::Approach(AutopilotSpace& pilot, const Crawl& crawl, float offset) {
+    if (offset == 0) return;
+    const bool fromMinus = offset < 0;
+    pilot.*AutopilotSpace::Towards(crawl.axis, fromMinus) = true;
+    const float distance = std::fabs(offset);
+    const float speed = std::fabs(pilot.Speed(crawl.axis));
+    const bool x = crawl.axis == AutopilotSpace::Axis::X;
+    if (const SpeedBand* band =
+            BandFor(x ? bands::kStationApproachX : bands::kStationApproachY, distance)) {
+        pilot.Band(crawl.axis, *band);
+    } else if (distance > crawl.doneBeyond) {
+        bool& done = x ? pilot.xproximity : pilot.yproximity;
+        if (speed > crawl.tooFast) {
+            pilot.Band(crawl.axis, crawl.band);
+            if (!fromMinus || crawl.doneWhileBrakingFromMinus) done = true;
         }
         if (speed <= kStopped) {
-            pilot.xproximity = true;
-            pilot.StopHorizontal();
-        }
-    }
-}
-
-void RefuelManoeuvre::Vertical(AutopilotSpace& pilot, float g) {
-    if (g == 0) return;
-    (g < 0 ? pilot.moveup : pilot.movedown) = true;
-    const float distance = std::fabs(g);
-    const float speed = std::fabs(pilot.DroneVelocity().y);
-    if (const SpeedBand* band = BandFor(bands::kStationApproachY, distance)) {
-        pilot.VerticalBand(*band);
-    } else if (distance > kDoneY) {
-        if (speed > kTooFastY) {
-            pilot.VerticalBand(kCrawlY);
-            pilot.yproximity = true;
-        } else {
-            pilot.yproximity = true;
-            pilot.StopVertical();
+            done = true;
+            pilot.Stop(crawl.axis);
         }
     }
 }

@@ -7,26 +7,29 @@
 
 #include "autopilot/SpeedBands.hpp"
 
-namespace oy {
+#include "autopilot/AutopilotSpace.hpp"
 
-class AutopilotSpace;
+namespace oy {
 
 class RefuelManoeuvre {
   public:
     static constexpr float kHeading = 270;
     static constexpr float kAimLeft = 20;
     static constexpr float kAimBelow = 20;
-    // The crawl near the aim point: horizontally from kCrawlX down to kDoneX units, vertically
-    // from kCrawlY down to kDoneY; the band that brakes to it, and the speeds that count as
-    // moving too fast (kTooFastX, kTooFastY) and as stopped (kStopped).
-    static constexpr float kCrawlWithin = 10;
-    static constexpr float kDoneX = 1;
-    static constexpr float kDoneY = 5;
-    static constexpr SpeedBand kCrawlX{0, 0.05f, 0.1f};
-    static constexpr SpeedBand kCrawlY{0, 0, 0.1f};
-    static constexpr float kTooFastX = 0.2f;
-    static constexpr float kTooFastY = 0.1f;
+    // The crawl near the aim point, by axis: within the station approach's last row and beyond
+    // `doneBeyond` units, a drone faster than `tooFast` brakes to `band` (and the approach counts
+    // as done while it brakes, except horizontally from the left); one at kStopped or slower is
+    // stopped and done. Within `doneBeyond` nothing ends the axis.
+    struct Crawl {
+        AutopilotSpace::Axis axis;
+        float doneBeyond;
+        float tooFast;
+        SpeedBand band;
+        bool doneWhileBrakingFromMinus;
+    };
     static constexpr float kStopped = 0.1f;
+    static constexpr Crawl kCrawlX{AutopilotSpace::Axis::X, 1, 0.2f, {0, 0.05f, 0.1f}, false};
+    static constexpr Crawl kCrawlY{AutopilotSpace::Axis::Y, 5, 0.1f, {0, 0, 0.1f}, true};
     // The rise to the port's height: fast until kRiseSlowBelow under it, then slow; level once
     // within kLevelWithin, and the rise stops kRiseStopBelow under it.
     static constexpr float kRiseSlowBelow = 5;
@@ -41,8 +44,7 @@ class RefuelManoeuvre {
     static void Step(AutopilotSpace& pilot);
 
   private:
-    static void Horizontal(AutopilotSpace& pilot, float f);
-    static void Vertical(AutopilotSpace& pilot, float g);
+    static void Approach(AutopilotSpace& pilot, const Crawl& crawl, float offset);
     static void Rise(AutopilotSpace& pilot, float fy);
     static void CreepIn(AutopilotSpace& pilot);
 };

@@ -59,11 +59,11 @@ TEST_F(RefuelManoeuvreTest, TowardsTheAimPointTheBandsFollowTheDistanceOnEachAxi
 TEST_F(RefuelManoeuvreTest, NearTheAimPointEachAxisCrawlsAndEndsStill) {
     StartRefuel({-5, 300}, {1, 0});
     EXPECT_FALSE(pilot->xproximity);
-    EXPECT_FLOAT_EQ(pilot->minx, 0.05f);
-    EXPECT_FLOAT_EQ(pilot->maxx, 0.1f);
+    EXPECT_FLOAT_EQ(pilot->minx, F::kCrawlX.band.min);
+    EXPECT_FLOAT_EQ(pilot->maxx, F::kCrawlX.band.max);
     StartRefuel({5, 300}, {-1, 0});
     EXPECT_TRUE(pilot->xproximity);
-    EXPECT_FLOAT_EQ(pilot->maxx, 0.1f);
+    EXPECT_FLOAT_EQ(pilot->maxx, F::kCrawlX.band.max);
     StartRefuel({-5, 300}, {0.05f, 0});
     EXPECT_TRUE(pilot->xproximity);
     EXPECT_EQ(body->Velocity().x, 0);
@@ -72,7 +72,7 @@ TEST_F(RefuelManoeuvreTest, NearTheAimPointEachAxisCrawlsAndEndsStill) {
 
     StartRefuel({300, -8}, {0, 1});
     EXPECT_TRUE(pilot->yproximity);
-    EXPECT_FLOAT_EQ(pilot->maxy, 0.1f);
+    EXPECT_FLOAT_EQ(pilot->maxy, F::kCrawlY.band.max);
     StartRefuel({300, 8}, {0, -0.05f});
     EXPECT_TRUE(pilot->yproximity);
     EXPECT_EQ(body->Velocity().y, 0);
