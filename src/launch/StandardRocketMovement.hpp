@@ -58,7 +58,11 @@ class StandardRocketMovement : public GameScript {
     void PublishTelemetry();
     void LeanPicture(const StaticsnVariables& board);
     void SteerAndGravity(float y);
+    // In space: no drag while the autopilot is on, the template's drag otherwise.
+    void CoastUnderAutopilot(const StaticsnVariables& board, float y);
     void Engine(const StaticsnVariables& board);
+
+    float templatedrag_ = 0;  // the body's linear drag as the template gave it
 };
 
 }  // namespace oy
