@@ -64,7 +64,9 @@ void AutoPilot::AutoPilotSwitch() {
 
 void AutoPilot::DiscoverState() {
     StaticsnVariables* board = Board();
-    if (!board) return;
+    // A look scheduled while the autopilot was on (5 s after a switch-on or a landing) finds it
+    // switched off since: the player has taken over, and nothing is started behind their back.
+    if (!board || !board->autopilononoff) return;
     switch (board->camerafocus) {
         case focus::kLaunchPad:
             board->autolaunch = true;  // AutoPilotLaunch starts on its next frame tick

@@ -42,7 +42,8 @@ class AutoPilot : public GameScript {
     // Hands over to the space autopilot (sets `inspace`) and re-arms the latches 2 s later.
     void SelectNextTarget();
 
-    // Run at once or as delayed calls of the autopilot itself.
+    // Run at once or as delayed calls of the autopilot itself. DiscoverState starts nothing
+    // while the autopilot is off.
     void DiscoverState();
     void VectortoStation();
     void PausetoReLaunch();

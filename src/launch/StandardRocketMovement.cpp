@@ -104,8 +104,8 @@ void StandardRocketMovement::CoastUnderAutopilot(const StaticsnVariables& board,
     // that slows a burnt-out rocket for a hand-flown docking (kLinearDrag, GameRocket.hpp) would
     // take that margin off within a second, so while the autopilot is on the rocket coasts in
     // space without it, like the drone.
-    if (y < kSpaceHeight) return;
-    rb2d->SetLinearDrag(board.autopilononoff ? 0.0f : templatedrag_);
+    const bool coasting = y >= kSpaceHeight && board.autopilononoff;
+    rb2d->SetLinearDrag(coasting ? 0.0f : templatedrag_);
 }
 
 void StandardRocketMovement::Engine(const StaticsnVariables& board) {

@@ -67,8 +67,10 @@ TEST_F(AutoPilotLaunchTest, EachWaitingStepPollsEverySecondUntilItsConditionHold
          said("LaunchPad# Fuel-up initiated")},
         {"LaunchRocket3", [&board] { board.autopilotlaunch = true; },
          said("LaunchPad# Retract gangways initiated")},
-        {"Go", [&board] { board.gobool = true; }, said("MissionControl# Launch sequence initiated")},
-        {"Stage1Seperation", [] { S::rocketstage1fuel = 100; }, [&board] { return board.stage1sep; }},
+        {"Go", [&board] { board.gobool = true; },
+         said("MissionControl# Launch sequence initiated")},
+        {"Stage1Seperation", [] { S::rocketstage1fuel = 100; },
+         [&board] { return board.stage1sep; }},
         {"Stage2Seperation", [] { S::rocketstage2fuel = 0; }, [&board] { return board.stage2sep; }},
     };
     for (const WaitingStep& step : steps) {
@@ -112,7 +114,7 @@ TEST_F(AutoPilotLaunchTest, TheClimbTurnsTheRocketOnlyOutsideTheStressBand) {
         float stress;
         float slider;
     };
-    const Case cases[] = {{0.5f, 2}, {1.99f, 2}, {2, kUntouched}, {5, kUntouched},
+    const Case cases[] = {{0.5f, 2},       {1.99f, 2}, {2, kUntouched}, {5, kUntouched},
                           {8, kUntouched}, {8.01f, 0}, {10, 0}};
     for (const Case& c : cases) {
         slider->SetValue(kUntouched);

@@ -53,6 +53,7 @@ TEST_F(AutoPilotSwitchTest, DiscoverStateActsOnTheCameraFocus) {
                           {focus::kLaunchPad, true, false},
                           {focus::kRocket, false, false},
                           {focus::kDrone, false, true}};
+    Pilot().AutoPilotSwitch();
     for (const Case& c : cases) {
         Board().autolaunch = false;
         Board().inspace = false;
@@ -80,6 +81,20 @@ TEST_F(AutoPilotSwitchTest, SwitchingOnLooksAtTheGameFiveSecondsLaterOncePerSwit
     Pilot().AutoPilotSwitch();
     Seconds(5.1);
     EXPECT_TRUE(Board().inspace);
+}
+
+// Switched off within the 5 s after a switch-on or a landing: the pending look starts nothing.
+TEST_F(AutoPilotSwitchTest, ALookDueAfterTheAutopilotWasSwitchedOffStartsNothing) {
+    Board().camerafocus = focus::kLaunchPad;
+    Pilot().AutoPilotSwitch();
+    Seconds(2);
+    Pilot().AutoPilotSwitch();
+    Board().landingcompleted = true;
+    Seconds(6);
+    EXPECT_FALSE(Board().landingcompleted) << "the landing was taken note of";
+    EXPECT_FALSE(Board().autolaunch);
+    Pilot().DiscoverState();
+    EXPECT_FALSE(Board().autolaunch);
 }
 
 TEST_F(AutoPilotSwitchTest, TheLaunchCompleteLatchHandsOverSixSecondsAfterTheDock) {
@@ -146,8 +161,10 @@ TEST_F(AutoPilotSwitchTest, AStationDockingSelectsTheNextTargetOnlyWithNothingCa
 }
 
 TEST_F(AutoPilotSwitchTest, ALandingBackOnThePadStartsTheNextLaunchFiveSecondsLater) {
-    Board().landingcompleted = true;
     Board().camerafocus = focus::kDrone;
+    Pilot().AutoPilotSwitch();
+    Seconds(5.1);  // past the switch-on's own look
+    Board().landingcompleted = true;
     Seconds(1);
     EXPECT_TRUE(Board().landingcompleted) << "not on the pad yet";
     Board().camerafocus = focus::kLaunchPad;
