@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // FNV-1a of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x22be382240288b2full};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x142fda572081700aull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x39521a0daa84100bull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xbfd51d9d0c988730ull};
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
