@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/CommandLine.hpp"
+#include "app/StateHash.hpp"
+#include "app/UnattendedRun.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/GameLoop.hpp"
@@ -74,7 +76,7 @@ class RealTimePacer {
 // Loads the first scene and runs the loop with the window or headless, as asked.
 int RunScene(const CommandLineOptions& options, SceneDirector& director,
              const std::string& firstScene, ScriptedInput* scriptedInput, UiInput& input,
-             Window* window) {
+             Window* window, RunReport& report) {
     director.LoadNow(firstScene);
     if (options.listControls) {
         // The store may have been read, but nothing of this look is saved.
@@ -113,15 +115,24 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         loop.AddListener(*scriptedInput);
     }
     loop.AddListener(screenshots);
+    UnattendedRun unattended(options);
+    unattended.Begin(director);
+    loop.AddListener(unattended);
 
     RealTimePacer pacer;
+    const auto wallStart = std::chrono::steady_clock::now();
     // A frame is run while its start lies before the end of the asked time.
-    auto wanted = [&] { return !options.seconds || loop.RunTime() + 1e-9 < *options.seconds; };
+    auto wanted = [&] {
+        return (!options.seconds || loop.RunTime() + 1e-9 < *options.seconds) &&
+               !unattended.GoalReached();
+    };
     while (wanted() && !AppServices::QuitRequested() && !g_interrupted &&
            !(window && window->CloseRequested())) {
         loop.RunFrame();
         if (window) pacer.Wait();
     }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    report = {loop.RunTime(), wall.count()};
 
     int status = 0;
     if (!SettingsStore::Shared().SaveIfDirty()) {
@@ -135,12 +146,19 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
         !StateDump::WriteFile(options.dumpStatePath, director, loop.RunTime())) {
         status = 1;
     }
+    if (unattended.Summarised()) {
+        const std::uint64_t hash = StateHash(StateDump::Render(director, loop.RunTime()));
+        std::printf("%s\n", unattended.Summary(loop.RunTime(), wall.count(), hash).c_str());
+        std::fflush(stdout);
+    }
+    // A run that stopped before its goal (out of time, interrupted) did not do what was asked.
+    if (unattended.HasGoal() && !unattended.GoalReached()) status = 1;
     return status;
 }
 
 // Runs the loaded program: the first scene, the listeners the options ask for, the loop.
 int Play(const CommandLineOptions& options, SceneDirector& director, const std::string& firstScene,
-         ScriptedInput* scriptedInput) {
+         ScriptedInput* scriptedInput, RunReport& report) {
     AudioMixer mixer;
     AudioMixer::InstallShared(&mixer);
     ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
@@ -157,7 +175,8 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
         }
         mixer.OpenDevice();
     }
-    const int status = RunScene(options, director, firstScene, scriptedInput, input, window.get());
+    const int status =
+        RunScene(options, director, firstScene, scriptedInput, input, window.get(), report);
     AudioMixer::InstallShared(nullptr);
     return status;
 }
@@ -165,6 +184,12 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
+    RunReport report;
+    return RunApplication(args, report);
+}
+
+int RunApplication(const std::vector<std::string>& args, RunReport& report) {
+    report = {};
     const CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.ok) return BadArguments(parsed.error);
     const CommandLineOptions& options = parsed.options;
@@ -172,8 +197,12 @@ int RunApplication(const std::vector<std::string>& args) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (options.headless && !options.seconds && !options.listControls) {
-        return BadArguments("--headless needs --seconds N (how much simulated time to run)");
+    const bool bounded = options.seconds || options.untilGameover || options.untilStage ||
+                         options.games || options.listControls;
+    if (options.headless && !bounded) {
+        return BadArguments(
+            "--headless needs --seconds N, --until-gameover, --until-stage N or --autoplay "
+            "--games N (how long to run)");
     }
 
     SceneDirector director;
@@ -221,7 +250,7 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     SettingsStore store(storeFile);
     SettingsStore::InstallShared(&store);
-    const int status = Play(options, director, firstScene, scriptedInput.get());
+    const int status = Play(options, director, firstScene, scriptedInput.get(), report);
     SettingsStore::InstallShared(nullptr);
     return status;
 }

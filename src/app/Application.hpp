@@ -10,7 +10,17 @@
 namespace oy {
 
 // Exit status: 0 done; 1 the run failed (the progress could not be saved, a screenshot, the
-// recording or the state dump could not be written, no window); 2 bad arguments.
+// recording or the state dump could not be written, no window, or an --until-* or --games goal
+// was not reached before --seconds ran out or the run was interrupted); 2 bad arguments.
+// Autoplay and --until-* runs end with a one-line summary on standard output (UnattendedRun).
 int RunApplication(const std::vector<std::string>& args);
+
+// How a run went, for a benchmark of whole runs: the simulated time it played and the wall-clock
+// time its loop took (seconds; both 0 when it never got to the loop).
+struct RunReport {
+    double simulatedSeconds = 0;
+    double wallSeconds = 0;
+};
+int RunApplication(const std::vector<std::string>& args, RunReport& report);
 
 }  // namespace oy

@@ -105,7 +105,53 @@ std::string ApplySize(std::string_view name, std::string_view value, CommandLine
     return {};
 }
 
-constexpr std::size_t kOptionCount = 13;
+// A whole number from `low` to `high`, for --games and --until-stage.
+bool ParseCount(std::string_view value, int low, int high, int& out) {
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return IsDecimalDigits(value) && ec == std::errc() && ptr == value.data() + value.size() &&
+           out >= low && out <= high;
+}
+
+std::string ApplyGames(std::string_view name, std::string_view value, CommandLineOptions& options) {
+    // A million games is far beyond any run anyone waits for; the bound keeps the count an int.
+    constexpr int kMostGames = 1000000;
+    int games = 0;
+    if (!ParseCount(value, 1, kMostGames, games)) {
+        return std::string(name) + " takes a number of games from 1 to 1000000, not " +
+               Quoted(value);
+    }
+    options.games = games;
+    return {};
+}
+
+std::string ApplyUntilStage(std::string_view name, std::string_view value,
+                            CommandLineOptions& options) {
+    // The build stages a game passes through: 1 to 5 one delivery at a time, then 13 once the
+    // station and the moonlander are complete (6 to 12 are never reached).
+    constexpr int kLastStepStage = 5, kCompleteStage = 13;
+    int stage = 0;
+    if (!ParseCount(value, 1, kCompleteStage, stage) ||
+        (stage > kLastStepStage && stage != kCompleteStage)) {
+        return std::string(name) + " takes a build stage, 1 to 5 or 13, not " + Quoted(value);
+    }
+    options.untilStage = stage;
+    return {};
+}
+
+// The options that only make sense together; a one-line error, or an empty string.
+std::string CheckCombinations(const CommandLineOptions& options) {
+    if (options.games && !options.autoplay)
+        return "--games needs --autoplay (it counts unattended games)";
+    if (options.untilGameover && options.untilStage)
+        return "--until-gameover and --until-stage stop the run differently; give one of them";
+    if (options.autoplay && !options.scene.empty()) {
+        return "--autoplay starts at \"Main\" and switches its autoplay on; leave out --scene " +
+               Quoted(options.scene);
+    }
+    return {};
+}
+
+constexpr std::size_t kOptionCount = 17;
 
 const std::array<OptionInfo, kOptionCount>& Options() {
     static const std::array<OptionInfo, kOptionCount> kOptions{{
@@ -119,8 +165,26 @@ const std::array<OptionInfo, kOptionCount>& Options() {
              o.scene = std::string(v);
              return std::string();
          }},
-        {"--seconds", "", "a number of seconds", "N", "how much simulated time to run",
-         ApplySeconds},
+        {"--seconds", "", "a number of seconds", "N",
+         "how much simulated time to run; with a stop below, the most it runs", ApplySeconds},
+        {"--autoplay", "", "", "",
+         "start at \"Main\", switch its autoplay on (which starts the game) and play unattended",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--games", "", "a number of games", "N",
+         "N unattended games one after another, with autoplay; each ends at its game over, or "
+         "at the build stage asked for",
+         ApplyGames},
+        {"--until-gameover", "", "", "", "stop at the game over (the moon mission complete)",
+         [](std::string_view, std::string_view, CommandLineOptions& o) {
+             o.untilGameover = true;
+             return std::string();
+         }},
+        {"--until-stage", "", "a build stage", "N",
+         "stop once the build stage reaches N (4: the construction fuel pod placed)",
+         ApplyUntilStage},
         {"--store", "", "a settings file path", "PATH", "settings file to use",
          [](std::string_view, std::string_view v, CommandLineOptions& o) {
              o.storePath = std::string(v);
@@ -223,6 +287,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string error = known->apply(name, value, result.options);
         if (!error.empty()) return Fail(std::move(error));
     }
+    std::string error = CheckCombinations(result.options);
+    if (!error.empty()) return Fail(std::move(error));
     result.ok = true;
     return result;
 }

@@ -8,6 +8,9 @@
 // Every option with a value takes it as "--opt value" or "--opt=value"; each option may be given
 // once, but --screenshot, which may be given for several frames. Times are seconds of simulated
 // time.
+//
+// Checks of the options together (--games needs --autoplay, ...) are made here too; only what
+// needs the scenes or the files is left to the program.
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +37,13 @@ struct CommandLineOptions {
     std::vector<Screenshot> screenshots;
     int width = 1280, height = 720;  // screenshot size and the window's first size
     bool listControls = false;
+
+    // Unattended runs. A game ends at its game over (the moon mission complete), or, with
+    // untilStage, once the build stage `buildstation` reaches that stage.
+    bool autoplay = false;          // start at "Main" and switch its autoplay on
+    std::optional<int> games;       // with autoplay: that many games one after another
+    bool untilGameover = false;     // stop at the game over
+    std::optional<int> untilStage;  // stop once the build stage reaches this one
 };
 
 struct CommandLineResult {

@@ -19,7 +19,10 @@ std::string Describe(const CommandLineOptions& o) {
         << o.storePath << "' log=" << o.printLog << " script='" << o.scriptPath << "' dump='"
         << o.dumpStatePath << "' seed=" << (o.seed ? std::to_string(*o.seed) : "none")
         << " help=" << o.showHelp << " record='" << o.recordPath << "' size=" << o.width << "x"
-        << o.height << " list=" << o.listControls << " shots=";
+        << o.height << " list=" << o.listControls << " autoplay=" << o.autoplay
+        << " games=" << (o.games ? std::to_string(*o.games) : "none")
+        << " untilGameover=" << o.untilGameover
+        << " untilStage=" << (o.untilStage ? std::to_string(*o.untilStage) : "none") << " shots=";
     for (const auto& shot : o.screenshots) out << shot.time << ":" << shot.file << ";";
     return out.str();
 }
@@ -81,6 +84,29 @@ TEST(CommandLine, GoodCommandLinesGiveTheirOptions) {
              o.recordPath = "run.txt";
              o.listControls = true;
          })},
+        // Unattended runs: the game's stages 1 to 5 and 13, any number of games from one.
+        {{"--headless", "--autoplay", "--until-stage", "4", "--seconds", "3000"}, With([](auto& o) {
+             o.headless = true;
+             o.autoplay = true;
+             o.untilStage = 4;
+             o.seconds = 3000.0;
+         })},
+        {{"--autoplay", "--games=3", "--until-stage=13"}, With([](auto& o) {
+             o.autoplay = true;
+             o.games = 3;
+             o.untilStage = 13;
+         })},
+        {{"--autoplay", "--games", "1", "--until-gameover"}, With([](auto& o) {
+             o.autoplay = true;
+             o.games = 1;
+             o.untilGameover = true;
+         })},
+        // A stop without autoplay: a scripted run of the game scene.
+        {{"--scene", "Game", "--until-stage", "1", "--script", "build.txt"}, With([](auto& o) {
+             o.scene = "Game";
+             o.untilStage = 1;
+             o.scriptPath = "build.txt";
+         })},
         {{"--scene", "Training", "--help"}, With([](auto& o) {
              o.scene = "Training";
              o.showHelp = true;
@@ -104,7 +130,29 @@ TEST(CommandLine, BadCommandLinesGiveOneLineNamingTheProblem) {
         {{"--frob=3"}, "unknown option '--frob'"},
         {{"-x"}, "unknown option '-x'"},
         {{"--Headless"}, "unknown option '--Headless'"},
-        {{"--autoplay"}, "unknown option '--autoplay'"},
+        {{"--autoplay=on"}, "--autoplay takes no value, not 'on'"},
+        {{"--autoplay", "--autoplay"}, "--autoplay is given twice"},
+        {{"--games", "0", "--autoplay"}, "--games takes a number of games from 1 to 1000000"},
+        {{"--autoplay", "--games", "-2"}, "not '-2'"},
+        {{"--autoplay", "--games", "2.5"}, "not '2.5'"},
+        {{"--autoplay", "--games", "1000001"}, "not '1000001'"},
+        {{"--autoplay", "--games", "99999999999"}, "not '99999999999'"},
+        {{"--autoplay", "--games"}, "--games needs a value (a number of games)"},
+        {{"--until-stage", "0"}, "--until-stage takes a build stage, 1 to 5 or 13, not '0'"},
+        {{"--until-stage", "6"}, "not '6'"},
+        {{"--until-stage", "12"}, "not '12'"},
+        {{"--until-stage", "14"}, "not '14'"},
+        {{"--until-stage", "four"}, "not 'four'"},
+        {{"--until-stage="}, "--until-stage needs a value (a build stage)"},
+        {{"--until-gameover=1"}, "--until-gameover takes no value"},
+        // Options that only make sense together.
+        {{"--games", "2"}, "--games needs --autoplay"},
+        {{"--games", "2", "--until-stage", "4"}, "--games needs --autoplay"},
+        {{"--until-gameover", "--until-stage", "4"},
+         "--until-gameover and --until-stage stop the run differently; give one of them"},
+        {{"--autoplay", "--scene", "Game"},
+         "--autoplay starts at \"Main\" and switches its autoplay on; leave out --scene 'Game'"},
+        {{"--scene=Main", "--autoplay"}, "leave out --scene 'Main'"},
         {{"--scene"}, "--scene needs a value (a scene name)"},
         {{"--scene="}, "--scene needs a value (a scene name)"},
         {{"--scene", "--headless"}, "--scene needs a value (a scene name)"},
@@ -173,6 +221,7 @@ TEST(CommandLine, EqualsFormGivesTheSameOptionsAsSeparateValue) {
         {"--scene", "Training"},     {"--seconds", "0.25"},      {"--store", "/tmp/a b.json"},
         {"--script", "inputs.txt"},  {"--dump-state", "s.json"}, {"--seed", "123"},
         {"--screenshot", "3:a.png"}, {"--size", "800x600"},      {"--record", "r.txt"},
+        {"--until-stage", "4"},
     };
     for (const auto& [option, value] : valued) {
         const CommandLineResult separate = ParseCommandLine({option, value});
@@ -199,9 +248,10 @@ TEST(CommandLine, UsageListsEveryAcceptedOptionAndNoOther) {
         }
     }
     const std::set<std::string> expected = {
-        "--headless",   "--scene",  "--seconds",    "--store", "--log",
-        "--script",     "--record", "--screenshot", "--size",  "--list-controls",
-        "--dump-state", "--seed",   "--help",       "-h"};
+        "--headless",   "--scene",          "--seconds",    "--store", "--log",
+        "--script",     "--record",         "--screenshot", "--size",  "--list-controls",
+        "--dump-state", "--seed",           "--help",       "-h",      "--autoplay",
+        "--games",      "--until-gameover", "--until-stage"};
     EXPECT_EQ(listed, expected) << usage;
     for (const std::string& option : listed) {
         const CommandLineResult result = ParseCommandLine({option});

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/StateHash.hpp"
 #include "support/RunProgram.hpp"
 
 namespace oy {
@@ -23,25 +23,15 @@ namespace {
 struct GoldenRun {
     const char* script;
     double seconds;
-    std::uint64_t hash;  // FNV-1a of the dump's text
+    std::uint64_t hash;  // StateHash of the dump's text
 };
 
 constexpr GoldenRun kLaunch{"launch.txt", 90, 0x39521a0daa84100bull};
 constexpr GoldenRun kAbort{"abort.txt", 38, 0xbfd51d9d0c988730ull};
 
-std::uint64_t Fnv1a(const std::string& text) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const unsigned char c : text) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
+// As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(value));
-    return text;
+    return StateHashText(value) + "ull";
 }
 
 std::string ReadFile(const std::string& path) {
@@ -70,12 +60,12 @@ void ExpectRecordedState(const GoldenRun& run) {
     ASSERT_NE(first.find("\"objects\""), std::string::npos) << first;
     // Two runs of one build must agree before a hash means anything.
     ASSERT_EQ(first, second) << "the game is not deterministic under " << run.script;
-    if (Fnv1a(first) != run.hash) {
+    if (StateHash(first) != run.hash) {
         // Kept beside the test program, to compare with the dump of the commit before.
         const std::string kept = std::string("golden-") + run.script + ".json";
         std::ofstream(kept, std::ios::binary) << first;
         ADD_FAILURE() << "the game under " << run.script << " no longer ends where it did: hash "
-                      << Hex(Fnv1a(first)) << ", recorded " << Hex(run.hash) << ". The dump is "
+                      << Hex(StateHash(first)) << ", recorded " << Hex(run.hash) << ". The dump is "
                       << "in " << kept << ". If the change is meant, record the new hash in "
                       << "tests/app/GoldenHash_test.cpp and say why in the commit.";
     }

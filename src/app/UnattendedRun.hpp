@@ -1,0 +1,71 @@
+#pragma once
+// An unattended run of the program: --autoplay, --games N, --until-gameover, --until-stage N.
+// It watches the loop frame by frame (a frame listener), operates the main menu's autoplay switch
+// (MainMenuScript::Autoplay, the very operation the menu's button calls) whenever "Main" opens
+// while games are still to be played, tells the loop when the run's goal is met, and writes the
+// one-line summary at the end.
+//
+// A game ends at its game over (the blackboard's `gameover`, set when the moon mission is
+// complete) or, with --until-stage N, in the first frame of the "Game" scene in which
+// `buildstation` is N or more. After the last game the run stops at once. An earlier game that
+// ended at its game over goes on by itself (the game-over text, the full reset, "Main"); one that
+// ended at the stage is finished with the same full reset (DashboardResetScript's
+// GameCompleteReturntoMainMenu), so that the next game starts from an empty progress.
+//
+// Drones used: every rise of the blackboard's `lives` from one frame of the "Game" scene to the
+// next (a loss of signal with the drone in focus adds one). Placing the construction fuel pod
+// sets `lives` back to -3; that is no drone used, so the difference between the first and the
+// last value would be wrong. The value the game scene loads from the store when it opens is the
+// starting point, not a rise. Times are seconds: simulated (frames / 30) and wall clock.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.hpp"
+#include "platform/GameLoop.hpp"
+
+namespace oy {
+
+class UnattendedRun : public FrameListener {
+  public:
+    explicit UnattendedRun(const CommandLineOptions& options);
+
+    // Autoplay or an --until-* run: such a run ends with the summary.
+    bool Summarised() const { return autoplay_ || hasGoal_; }
+    // A goal (a stage, a game over, a number of games) that the run has to reach.
+    bool HasGoal() const { return hasGoal_; }
+    bool GoalReached() const { return goalReached_; }
+
+    // Once the first scene is loaded: with --autoplay, switches the menu's autoplay on.
+    void Begin(SceneDirector& director);
+    void AfterFrame(GameLoop& loop) override;
+
+    int DronesUsed() const { return dronesUsed_; }
+    int Stage() const { return stage_; }
+    int GamesEnded() const { return gamesEnded_; }
+
+    // "autoplay: stage 4 reached in 1834.2 s simulated (2.1 s wall), 0 drones used, state 0x..."
+    std::string Summary(double simulatedSeconds, double wallSeconds, std::uint64_t stateHash) const;
+
+  private:
+    void SwitchAutoplayOn(Scene& menu);
+    void EndGame(Scene& game, bool atStage);
+
+    bool autoplay_;
+    int games_;
+    bool endsAtGameOver_;
+    std::optional<int> untilStage_;
+    bool hasGoal_;
+
+    int loadsSeen_ = -1;            // the director's load count in the last frame
+    bool lastFrameInGame_ = false;  // the last frame ended in the "Game" scene
+    bool gameEndedInThisLoad_ = false;
+    int lastLives_ = 0;
+    int dronesUsed_ = 0;
+    int stage_ = 0;
+    int gamesEnded_ = 0;
+    bool goalReached_ = false;
+};
+
+}  // namespace oy
