@@ -4,6 +4,7 @@
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/game/GameAutoPilot.hpp"
 #include "scenes/game/GameBuildSite.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
@@ -99,6 +100,8 @@ void BuildGameScene(Scene& scene) {
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
+    // The autopilot and its AUTO switch on the dashboard.
+    BuildAutoPilot(scene, dashboard);
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.
