@@ -2,9 +2,11 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "autopilot/ChaseManoeuvre.hpp"
 #include "autopilot/DeliveryManoeuvre.hpp"
+#include "autopilot/Latch.hpp"
 #include "autopilot/RefuelManoeuvre.hpp"
 #include "autopilot/ReturnToEarthManoeuvre.hpp"
 #include "platform/DebugLog.hpp"
@@ -18,19 +20,6 @@ namespace oy {
 using S = StaticsnVariables;
 
 namespace {
-
-// A latch: true on the first call with `condition` held; re-armed by a call without it.
-bool Once(bool condition, int& first, int& second) {
-    if (!condition) {
-        first = 0;
-        second = 1;
-        return false;
-    }
-    if (second != 1) return false;
-    first = 1;
-    second = 0;
-    return true;
-}
 
 // Which thruster flag pushes the drone in each world direction, by heading.
 struct Pushes {
@@ -101,8 +90,14 @@ void AutopilotSpace::OnStart() {
     rotate180 = rotate270 = rotate90 = rotatesouth = false;
     ControllersOff();
     yproximity = xproximity = xaligned = false;
-    track1 = inter1 = inter21 = inter31 = inter41 = buildbutton1 = 0;
-    track2 = inter2 = inter22 = inter32 = inter42 = buildbutton2 = 1;
+    for (auto [held, due] : {std::pair{&track1, &track2},
+                             {&inter1, &inter2},
+                             {&inter21, &inter22},
+                             {&inter31, &inter32},
+                             {&inter41, &inter42},
+                             {&buildbutton1, &buildbutton2}}) {
+        latch::Arm(*held, *due);
+    }
     flying_ = false;
 }
 
@@ -117,21 +112,21 @@ void AutopilotSpace::OnPhysics() {
 
     // At the build location with a payload for the construction pod: the Build button, once.
     if (S::buildstation <= kLastPodStage && board->payloadbool &&
-        Once(board->autopilotfirstpod, buildbutton1, buildbutton2)) {
+        latch::Fire(buildbutton1, buildbutton2, board->autopilotfirstpod)) {
         BuildButton();
     }
-    if (Once(board->inspace, track1, track2)) Acquisition();
-    if (Once(interstatial, inter1, inter2)) {
+    if (latch::Fire(track1, track2, board->inspace)) Acquisition();
+    if (latch::Fire(inter1, inter2, interstatial)) {
         DockingResets();
         fuelup = chasesat = false;
     }
-    if (Once(interstatial2, inter21, inter22)) {
+    if (latch::Fire(inter21, inter22, interstatial2)) {
         StationDockingReset();
         dockpayload = fuelup = chasesat = false;
         ControllersOff();
     }
-    if (Once(interstatial4, inter41, inter42)) ControllersOff();
-    if (Once(interstatial3, inter31, inter32)) {
+    if (latch::Fire(inter41, inter42, interstatial4)) ControllersOff();
+    if (latch::Fire(inter31, inter32, interstatial3)) {
         StationRefuelReset();
         dockpayload = fuelup = chasesat = false;
         ControllersOff();
@@ -156,8 +151,8 @@ void AutopilotSpace::LetGo(S& board) {
     acquired = false;
     fuelup = dockpayload = land = false;
     // Switched on again, the autopilot acquires anew on its next tick.
-    track1 = buildbutton1 = 0;
-    track2 = buildbutton2 = 1;
+    latch::Arm(track1, track2);
+    latch::Arm(buildbutton1, buildbutton2);
     flying_ = false;
 }
 
@@ -284,8 +279,8 @@ void AutopilotSpace::ClearMovementState() {
     ControllersOff();
     yproximity = xproximity = xaligned = false;
     interstatial = interstatial2 = false;
-    inter1 = inter21 = 0;
-    inter2 = inter22 = 1;
+    latch::Arm(inter1, inter2);
+    latch::Arm(inter21, inter22);
     chasesat = false;
 }
 

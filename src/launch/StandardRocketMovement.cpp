@@ -29,6 +29,7 @@ void StandardRocketMovement::OnCreate() {
 
 void StandardRocketMovement::OnStart() {
     rb2d = Object().Get<PhysicsBody>();
+    if (rb2d) templatedrag_ = rb2d->LinearDrag();
     islaunched = false;
     mainenginetofull = false;
     rocketthrust = kThrust;
@@ -54,6 +55,7 @@ void StandardRocketMovement::OnPhysics() {
     PublishTelemetry();
     LeanPicture(board);
     SteerAndGravity(position.y);
+    CoastUnderAutopilot(board, position.y);
     if (mainenginetofull) Engine(board);
 
     if (board.resetdestroy) GetScene().Destroy(Object());
@@ -93,6 +95,17 @@ void StandardRocketMovement::SteerAndGravity(float y) {
     }
     rb2d->SetRotation(rb2d->Rotation() - StaticsnVariables::rocketrotationfloat * PhysicsDelta());
     rb2d->SetGravityScale(islaunched ? GravityAt(y) : 0.0f);
+}
+
+void StandardRocketMovement::CoastUnderAutopilot(const StaticsnVariables& board, float y) {
+    // The autopilot brings the freed drone back onto the payload by matching the sums of the two
+    // velocities once (AutoPilotLaunch): it slows the drone to a little under the rocket's speed
+    // and lets it coast back, which only closes in while the rocket keeps its speed. The drag
+    // that slows a burnt-out rocket for a hand-flown docking (kLinearDrag, GameRocket.hpp) would
+    // take that margin off within a second, so while the autopilot is on the rocket coasts in
+    // space without it, like the drone.
+    const bool coasting = y >= kSpaceHeight && board.autopilononoff;
+    rb2d->SetLinearDrag(coasting ? 0.0f : templatedrag_);
 }
 
 void StandardRocketMovement::Engine(const StaticsnVariables& board) {

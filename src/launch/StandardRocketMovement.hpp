@@ -2,7 +2,8 @@
 // The rocket on the pad and in flight. 5 seconds after the launch command it ignites the first
 // stage, 5 seconds later it is released: the engine burns one unit of fuel per physics tick and
 // pushes the rocket along its own axis with a capped speed, the dashboard's slider turns it, and
-// gravity lightens band by band as it climbs. Telemetry goes to the blackboard every tick.
+// gravity lightens band by band as it climbs; in space it coasts without drag while the
+// autopilot is on. Telemetry goes to the blackboard every tick.
 
 #include "platform/Handle.hpp"
 #include "state/GameScript.hpp"
@@ -58,7 +59,11 @@ class StandardRocketMovement : public GameScript {
     void PublishTelemetry();
     void LeanPicture(const StaticsnVariables& board);
     void SteerAndGravity(float y);
+    // In space: no drag while the autopilot is on, the template's drag otherwise.
+    void CoastUnderAutopilot(const StaticsnVariables& board, float y);
     void Engine(const StaticsnVariables& board);
+
+    float templatedrag_ = 0;  // the body's linear drag as the template gave it
 };
 
 }  // namespace oy

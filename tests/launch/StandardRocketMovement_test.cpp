@@ -45,7 +45,7 @@ class StandardRocketMovementTest : public test::StateTest {
         scene.CreateObject("LaunchExhaust", &pad).SetActive(false);
 
         SceneObject& rocket = scene.CreateObject("RocketTemplate");
-        rocket.Add<PhysicsBody>();
+        rocket.Add<PhysicsBody>().SetLinearDrag(templateDrag);
         rocket.Add<SolidShape>(ShapeKind::Box, Vec2{1, 6});
         SceneObject& seat = scene.CreateObject("commandmodsprite", &rocket);
         seat.transform.SetLocalPosition({0, 3, 0});
@@ -85,6 +85,7 @@ class StandardRocketMovementTest : public test::StateTest {
         Rocket().mainenginetofull = true;
     }
 
+    float templateDrag = 0;  // the linear drag the rocket's body is built with
     SceneDirector director;
     GameLoop loop{director};
 };
@@ -347,6 +348,27 @@ TEST_F(StandardRocketMovementBareTest, WithoutABlackboardTheRocketIdles) {
     for (int i = 0; i < 3; ++i) scene.PhysicsTick();
     EXPECT_EQ(body->Rotation(), 0.0f) << "not steered";
     EXPECT_EQ(S::rocketxvelocity, 0.0f) << "no telemetry";
+}
+
+// The autopilot's formation flight needs a rocket that keeps its speed in space; a player's
+// rocket is slowed by the template's drag there.
+TEST_F(StandardRocketMovementTest, CoastsWithoutDragInSpaceOnlyWhileTheAutopilotIsOn) {
+    templateDrag = 0.02f;
+    ASSERT_TRUE(director.LoadNow("Game"));
+    Rocket().islaunched = true;
+    struct Case {
+        float height;
+        bool autopilot;
+        float drag;
+    };
+    const Case cases[] = {{1600, true, 0},     {1600, false, 0.02f}, {1500, true, 0},
+                          {1400, true, 0.02f}, {2500, true, 0},      {2500, false, 0.02f}};
+    for (const Case& c : cases) {
+        Board().autopilononoff = c.autopilot;
+        TickAt({100, c.height}, {20, 20});
+        EXPECT_FLOAT_EQ(Body().LinearDrag(), c.drag)
+            << "height " << c.height << " autopilot " << c.autopilot;
+    }
 }
 
 }  // namespace

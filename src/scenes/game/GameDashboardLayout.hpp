@@ -149,6 +149,12 @@ inline constexpr Region kFaderPanel{Anchor::TopLeft, {508, 146}, {88, 240}};
 inline constexpr Region kMissionBoard{Anchor::Center, {0, 0}, {1060, 640}};
 inline constexpr Region kMissionPopup{Anchor::Center, {0, 0}, {1160, 680}};
 
+// ---- Autopilot (GameAutoPilot) ---------------------------------------------------------------
+// The AUTO switch: the fourth button of the mission board's column (under FADE, one row step
+// of 64 down), on the dashboard itself so the rocket and the drone layouts both show it; clear
+// of the system log and the launch panel on its left and of the fader's panel on its right.
+inline constexpr Region kAutoPilotButton{Anchor::TopLeft, {404, 338}, {96, 56}};
+
 }  // namespace dash
 
 // What the builder made: the scripts on the dashboard and the boxes other panels go into.

@@ -19,7 +19,9 @@
 // - Linear drag is small (0.02): the cap, not the drag, sets the climbing speed, but a burnt-out
 //   rocket slows down, coasting about 1500 units further at most, so the freed drone can catch
 //   its payload (it would be lost past x = 3200). The angular drag stops any spin once the
-//   slider no longer turns the rocket (above 1500).
+//   slider no longer turns the rocket (above 1500). While the autopilot is on the rocket
+//   coasts in space without the linear drag: the autopilot's docking lets the drone drift back
+//   onto a payload that keeps its speed (StandardRocketMovement::CoastUnderAutopilot).
 
 #include "platform/Template.hpp"
 

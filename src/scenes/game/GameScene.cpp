@@ -6,6 +6,7 @@
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/game/GameAutoPilot.hpp"
 #include "scenes/game/GameBuildSite.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
@@ -102,6 +103,8 @@ void BuildGameScene(Scene& scene) {
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
+    // The autopilot and its AUTO switch on the dashboard.
+    BuildAutoPilot(scene, dashboard);
     // The space autopilot, on its own object: it steers for the build location, the fuel pod
     // and the landing mark over recovery zone 1.
     AutopilotSpace& autopilot = scene.CreateObject(name::kAutopilotSpace).Add<AutopilotSpace>();
