@@ -27,8 +27,8 @@
 // "CommandMod" at acquisition, the acquisition is tried again every second until there is one.
 
 #include <string_view>
-#include "autopilot/SpeedBands.hpp"
 
+#include "autopilot/SpeedBands.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
 #include "platform/Script.hpp"
@@ -90,8 +90,9 @@ class AutopilotSpace : public Script {
     static constexpr double kBuildButtonDelay = 1;
     // Navigation thruster fuel below which the drone refuels before it chases.
     static constexpr int kRefuelBelow = 5000;
-    // The build stages: deliveries to the construction pod up to kLastPodStage (the Build button
-    // is pressed for them), junk and captures from kChaseFrom, nothing left from kAllBuilt.
+    // The build stages: up to kLastPayloadOnlyStage only payloads from Earth are delivered (or
+    // the drone goes home); up to kLastPodStage the Build button is pressed for a delivery;
+    // from kAllBuilt nothing is left to do but coast.
     static constexpr int kLastPayloadOnlyStage = 2;
     static constexpr int kLastPodStage = 3;
     static constexpr int kAllBuilt = 13;

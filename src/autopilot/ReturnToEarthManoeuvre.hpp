@@ -11,8 +11,6 @@
 // landing). Over the last kSoftFrom units the band is therefore kSoftMin-kSoftMax, a touch-down
 // the recovery zone scores as soft.
 
-#include <span>
-
 #include "autopilot/SpeedBands.hpp"
 #include "platform/Math.hpp"
 
@@ -33,13 +31,16 @@ class ReturnToEarthManoeuvre {
     // Lining up, by the horizontal distance g: the 2-3 band stays for the last 10 units.
     static constexpr SpeedBand kLineUp[] = {
         {1000, 30, 31}, {300, 20, 21}, {100, 10, 11}, {50, 5, 6}, {0, 2, 3}};
-    // Down to the hover once lined up: 20-21 until kLinedUpDoneWithin above it.
+    // Down to the hover once lined up: 20-21 until 200 above it.
     static constexpr SpeedBand kDownLinedUp{200, 20, 21};
     // The final descent: by the height above the target.
     static constexpr float kGearDownWithin = 100;
     static constexpr SpeedBand kDescent{kGearDownWithin, 10, 11};
     static constexpr SpeedBand kApproach{0, 2, 3};
-    // The last units: soft (the zone scores a touch-down at or above -1 unit/s as soft).
+    // The last units: soft (the zone scores a touch-down at or above -1 unit/s as soft). Near
+    // the ground the thrusters change the speed by at least 0.156 a tick, so braking from 3 to
+    // 0.9 takes about 0.3 s and half a unit; 6 units (the feet stand 0.47 above the mark) leave
+    // room for that and cost only a few seconds at the slow band.
     static constexpr float kSoftFrom = 6;
     static constexpr SpeedBand kSoft{0, 0.5f, 0.9f};
     // Throttle by sink rate: 0 while sinking slower than kThrottleOffAbove; otherwise the last
