@@ -221,8 +221,8 @@ void AutopilotSpace::Manoeuvres() {
 // ---- Acquisition and target choice -----------------------------------------------------------
 
 void AutopilotSpace::Acquisition() {
-    player = Find(name::kCommandMod) ? Find(name::kCommandMod)->Handle() : ObjectHandle{};
-    SceneObject* drone = Need(player, "CommandMod");
+    SceneObject* drone = Need(Find(name::kCommandMod), "CommandMod");
+    player = drone ? drone->Handle() : ObjectHandle{};
     if (!drone) {
         // No drone yet (or any more): look again in a second.
         Schedule("Acquisition", kPollDelay, &AutopilotSpace::Acquisition);
