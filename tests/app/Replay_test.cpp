@@ -3,7 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/StateHash.hpp"
 #include "support/RunProgram.hpp"
+#include "support/ScriptRuns.hpp"
 
 namespace oy {
 namespace {
@@ -79,6 +81,44 @@ TEST(Replay, ARecordedRunReplaysToTheSameEndState) {
     EXPECT_EQ(a["Showcase"]["upPresses"], 1);
     EXPECT_EQ(a["Showcase"], b["Showcase"]);
     EXPECT_EQ(a["settings"], b["settings"]);
+}
+
+// A hand-flown launch in the game (tests/scripts/dock.txt: the pad, the climb, the stages, the
+// freed drone turned round and docked with the payload) recorded and replayed: the recording
+// alone brings the game to the same end state, to the last bit of the dump.
+TEST(Replay, AHandFlownLaunchReplaysToTheSameEndState) {
+    TempFolder folder;
+    const std::string recording = folder / "recorded.txt";
+    auto run = [&](const std::string& input, const std::string& name,
+                   const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"--headless",
+                                         "--scene",
+                                         "Game",
+                                         "--seconds",
+                                         "96",
+                                         "--seed",
+                                         "3",
+                                         "--store",
+                                         folder / (name + ".settings.json"),
+                                         "--script",
+                                         input,
+                                         "--dump-state",
+                                         folder / (name + ".json")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunProgram(kProgram, args);
+    };
+    const test::ProgramRun flown =
+        run(std::string(OY_TEST_SCRIPTS) + "/dock.txt", "flown", {"--record", recording});
+    ASSERT_EQ(flown.status, 0) << flown.err;
+    ASSERT_GT(Lines(recording).size(), 10u) << "the recording holds the launch's inputs";
+    const test::ProgramRun replayed = run(recording, "replayed", {});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+
+    const nlohmann::json end = ReadJson(folder / "flown.json");
+    ASSERT_TRUE(end.is_object());
+    EXPECT_EQ(end["StaticsnVariables"]["scene.payloadbool"], true) << "the flight docked";
+    EXPECT_EQ(StateHash(test::ReadFile(folder / "flown.json")),
+              StateHash(test::ReadFile(folder / "replayed.json")));
 }
 
 }  // namespace
