@@ -60,6 +60,13 @@ inline constexpr std::string_view kMoonTarget = "MoonTarget";
 // Parking places of the junk: this folder, then "Sat1" ... "Sat10", "Telescope1", "Telescope2",
 // "Ministation".
 inline constexpr std::string_view kTestingPositions = "GameTestingPositions/";
+// The space autopilot: the drone's half-turned child, the satellite the chase follows, and the
+// autopilot's own object.
+inline constexpr std::string_view kInverse = "Inverse";
+inline constexpr std::string_view kCommandModInverse = "CommandMod/Inverse";
+static_assert(IsPath(kCommandModInverse, {kCommandMod, kInverse}));
+inline constexpr std::string_view kSatellite1 = "satellite1";
+inline constexpr std::string_view kAutopilotSpace = "AutopilotSpace";
 }  // namespace name
 
 // Tags tested in trigger contacts.

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x39521a0daa84100bull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xbfd51d9d0c988730ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xabcfd862c485cfc4ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x6613fbf68743634bull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

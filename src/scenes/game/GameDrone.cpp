@@ -212,7 +212,7 @@ void BuildDrone(SceneObject& root) {
 
     // The name the space autopilot finds, at the drone's origin, with its half-turned child.
     SceneObject& named = scene.CreateObject(name::kCommandMod, &root);
-    SceneObject& inverse = scene.CreateObject("Inverse", &named);
+    SceneObject& inverse = scene.CreateObject(name::kInverse, &named);
     inverse.transform.SetLocalEulerAngles({0, 0, 180});
 
     CommandModDockingScript& docking = BuildDockingBox(scene, root);

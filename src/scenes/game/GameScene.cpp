@@ -1,6 +1,8 @@
 #include "scenes/game/GameScene.hpp"
 
+#include "autopilot/AutopilotSpace.hpp"
 #include "dashboard/DashBoardScript.hpp"
+#include "drone/StandardFuelSupply.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
@@ -21,6 +23,7 @@
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
 #include "state/GameProtector.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StandardGameManager.hpp"
 #include "state/StandardSignalControl.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -72,7 +75,7 @@ void BuildGameScene(Scene& scene) {
     const GameCamera camera = BuildGameCamera(scene);
     BuildGameScenery(scene, camera);
     const LaunchSite site = BuildLaunchSite(scene);
-    BuildFlightWorld(scene);
+    const FlightWorld flight = BuildFlightWorld(scene);
 
     // Game state and flow.
     StaticsnVariables& board = scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
@@ -102,6 +105,12 @@ void BuildGameScene(Scene& scene) {
     BuildRecovery(scene, dashboard.panel->Owner());
     // The autopilot and its AUTO switch on the dashboard.
     BuildAutoPilot(scene, dashboard);
+    // The space autopilot, on its own object: it steers for the build location, the fuel pod
+    // and the landing mark over recovery zone 1.
+    AutopilotSpace& autopilot = scene.CreateObject(name::kAutopilotSpace).Add<AutopilotSpace>();
+    autopilot.spacetarget = flight.spaceTarget;
+    autopilot.spacefuel = flight.fuelSupply->Owner().Handle();
+    autopilot.earthtarget = flight.earthTarget;
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
     // in-game menu and the cover the scene fades in from.
