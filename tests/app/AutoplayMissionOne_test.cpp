@@ -1,7 +1,6 @@
 // Mission one played unattended from an empty store, as `orbitalyard --headless --autoplay
 // --until-stage 4` plays it: four launches, deliveries, landings and recoveries, until the
-// construction fuel pod is placed. These tests need the autopilot; until it is part of the game
-// they are skipped with that reason (the build option OY_AUTOPILOT_TESTS switches them on).
+// construction fuel pod is placed.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +15,7 @@ namespace {
 const std::vector<std::string> kBound = {"--seconds", "6000"};
 constexpr std::chrono::seconds kWallLimit(300);
 
-#define OY_NEEDS_AUTOPILOT()                                                                       \
-    if (!OY_AUTOPILOT_TESTS)                                                                       \
-    GTEST_SKIP() << "needs the autopilot (configure with -DOY_AUTOPILOT_TESTS=ON once it is part " \
-                    "of the game)"
-
 TEST(AutoplayMissionOne, FromAnEmptyStoreTheFuelPodIsPlacedWithNoDroneLost) {
-    OY_NEEDS_AUTOPILOT();
     test::TempFolder folder;
     const test::UnattendedResult run = test::RunAutoplay(folder, 4, 3, kBound, kWallLimit);
     ASSERT_EQ(run.program.status, 0) << run.summary << "\n" << run.program.err;
@@ -45,7 +38,6 @@ TEST(AutoplayMissionOne, FromAnEmptyStoreTheFuelPodIsPlacedWithNoDroneLost) {
 }
 
 TEST(AutoplayMissionOne, TwoRunsWithTheSameSeedEndWithTheSameStateHash) {
-    OY_NEEDS_AUTOPILOT();
     test::TempFolder one, two;
     const test::UnattendedResult first = test::RunAutoplay(one, 4, 9, kBound, kWallLimit);
     const test::UnattendedResult second = test::RunAutoplay(two, 4, 9, kBound, kWallLimit);
