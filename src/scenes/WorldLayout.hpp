@@ -74,15 +74,17 @@ namespace game {
 // The camera follows the pad's anchor "LaunchReload" at first, 1.6142 above it, then the
 // rocket's reported position (the drone's seat, 8.5 above the nozzles); the anchor stands so
 // that both views are the same and the switch does not jump. The camera's offset sliders start
-// at kCameraStartOffset: 4 below and 3 to the right of the seat (the camera adds 5 and -0.5 of
+// at kCameraStartOffset: 4 below the seat and straight over it (the camera adds 5 and -0.5 of
 // its own), so the camera looks from height 4 at the pad: its 23 units of height (the default
 // zoom, 31 logical pixels a unit at 720) show the apron 6 units above the bottom edge, clear of
-// the dashboard's bottom row, the 10.6-unit rocket with its nose below the alert banner, and the
-// tower right of the system log.
+// the dashboard's bottom row, the 10.6-unit rocket in the middle of the screen with its nose
+// below the alert banner, clear of the mission buttons right of the system log, and the tower
+// right of those buttons. The vehicle the camera follows (the climbing rocket, the drone) stays
+// in the middle too.
 namespace pad {
 inline constexpr float kDroneSeatY = RocketArt::kDroneSeat.y;
 inline constexpr float kCameraAnchorY = kDroneSeatY - 1.6142f;
-inline constexpr Vec2 kCameraStartOffset{-2, -4};
+inline constexpr Vec2 kCameraStartOffset{-5, -4};
 // The fuel arms and walkways start retracted in the tower (the launch panel swings them in to
 // x -1.22, -1.37, -1.34 and -1.07, then out to these). Heights: stage 1's tank, stage 2's tank,
 // the payload, the drone's hatch and the top of the fairing.
