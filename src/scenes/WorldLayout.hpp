@@ -245,10 +245,11 @@ inline constexpr float kDockTo = kDockWellX + 5;
 namespace flight {
 // The build location: a drone started in space appears at kSpaceDroneSpawn, just inside it.
 inline constexpr Vec2 kBuildLocation{3000, 5000};
-// The space autopilot approaches "SpaceTarget" from 20 left of and 20 below it, rises to its
-// height and creeps right into the build location, so the target stands 15 short of it on the
-// same height: the creep is short and ends inside the build location.
-inline constexpr Vec2 kSpaceTarget{kBuildLocation.x - 15, kBuildLocation.y};
+// "SpaceTarget" marks the build location itself: a player who flies the station target's
+// distance read-outs to 0 stops inside it and is offered BUILD. The space autopilot approaches it
+// from 20 left of and 20 below, rises to its height and creeps right into the build location, at
+// the 0.31 units/s its creep band holds with single-tick pulses: about 17 units, under a minute.
+inline constexpr Vec2 kSpaceTarget = kBuildLocation;
 // "EarthTarget": over recovery zone 1, on the apron left of the service tower, clear of the
 // track (which runs right of the pad): the autopilot hovers 1200 above it and lands.
 inline constexpr Vec2 kEarthTarget{-12, LaunchSiteArt::kDeckY};

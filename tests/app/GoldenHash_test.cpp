@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x9e87030d512b28e9ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x3cd6bec7be091f95ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xa37850d602182130ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xc10e47c7dd8cd238ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
