@@ -20,6 +20,7 @@
 
 #include "support/ChildProgram.hpp"
 #include "support/RunProgram.hpp"
+#include "support/ScriptRuns.hpp"
 #include "support/Xvfb.hpp"
 
 namespace oy {
@@ -208,6 +209,34 @@ TEST_F(WindowUnderXvfb, RollOutInTheWindowStartsThePadSequence) {
     EXPECT_NE(out.find("LaunchControl# Launch reload initiated"), std::string::npos) << out;
     EXPECT_NE(out.find("LaunchControl# Fuel-up initiated"), std::string::npos) << out;
     EXPECT_EQ(out.find("Launch sequence initiated"), std::string::npos) << out;
+}
+
+// The mission column right of the system log answers the mouse in the window: AUTO switches the
+// autopilot on, which starts the launch by itself (its first step brings the rocket, whose
+// fuel-up the game prints with --log), and TASKS opens the mission board over the dashboard.
+TEST_F(WindowUnderXvfb, AutoStartsTheLaunchAndTasksOpensTheMissionBoard) {
+    TempFolder folder;
+    const std::string dump = folder / "state.json";
+    StartGame({"--scene", "Game", "--seconds", "16", "--size", "1280x720", "--store",
+               folder / "s.json", "--dump-state", dump, "--log"});
+    if (HasFatalFailure()) return;
+    WaitForLine("LaunchControl# LaunchPad Team Comms OK");
+    // The column's 96 x 56 buttons stand at x 404 to 500: TASKS from y 146, AUTO from y 338.
+    constexpr int kColumnX = 404 + 48, kTasksY = 146 + 28, kAutoY = 338 + 28;
+    ClickAt(kColumnX, kAutoY);
+    std::this_thread::sleep_for(300ms);
+    ClickAt(kColumnX, kTasksY);
+
+    WaitForTheEnd(90s);
+    if (HasFatalFailure()) return;
+    const std::string out = game_.Out();
+    EXPECT_NE(out.find("LaunchControl# Fuel-up initiated"), std::string::npos) << out;
+    std::ifstream in(dump);
+    ASSERT_TRUE(in) << "no state dump was written";
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << "the state dump is not JSON";
+    EXPECT_EQ(state["StaticsnVariables"]["scene.autopilononoff"], true) << out;
+    EXPECT_EQ(test::ObjectActive(state, "Canvas/MissionBoard"), true);
 }
 
 // The drone flown by hand in the window, in the training scene (nose to the right, no gravity):
