@@ -218,21 +218,21 @@ std::vector<const PodPart*> PartsInDrawOrder(int stage) {
     return parts;
 }
 
-}  // namespace
-
-ArtRef PodStagePicture(int stage) {
-    auto art = std::make_shared<Art>("PodStage" + std::to_string(stage));
+// The parts of a stage (0: of all four) stamped at their final poses into one picture.
+std::shared_ptr<Art> StampedParts(const std::string& name, int stage) {
+    auto art = std::make_shared<Art>(name);
     for (const PodPart* part : PartsInDrawOrder(stage)) {
         PartsKit::Stamp(*art, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
     }
+    return art;
+}
+
+}  // namespace
+
+ArtRef PodStagePicture(int stage) {
+    auto art = StampedParts("PodStage" + std::to_string(stage), stage);
     // The whole pod's box, so that every stage is fitted alike.
-    static const ArtRef whole = [] {
-        auto all = std::make_shared<Art>("PodWhole");
-        for (const PodPart* part : PartsInDrawOrder(0)) {
-            PartsKit::Stamp(*all, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
-        }
-        return all;
-    }();
+    static const ArtRef whole = StampedParts("PodWhole", 0);
     art->Rect(whole->Min(), whole->Min() + Vec2{0.01f, 0.01f}, Color::Clear());
     art->Rect(whole->Max() - Vec2{0.01f, 0.01f}, whole->Max(), Color::Clear());
     // 20 texture pixels a unit: the pod (about 24 units long) is drawn 212 pixels wide on the pad
