@@ -123,7 +123,9 @@ const PodPart* FindPodPart(int stage, std::string_view name) {
     return nullptr;
 }
 
-ArtRef PodPartPicture(PodPartKind kind) {
+namespace {
+
+ArtRef DrawPodPart(PodPartKind kind) {
     switch (kind) {
         case K::Rail:
             return Site::Rail();
@@ -149,6 +151,20 @@ ArtRef PodPartPicture(PodPartKind kind) {
             return Site::DockingBox();
     }
     return Site::Rail();
+}
+
+}  // namespace
+
+ArtRef PodPartPicture(PodPartKind kind) {
+    // One picture per kind while any part shows it: the build site draws some two hundred
+    // parts of eleven kinds, and every picture gets its own texture. Held weakly, so the
+    // textures go with the scene that used them.
+    static std::weak_ptr<const Art> drawn[static_cast<int>(K::DockingBox) + 1];
+    std::weak_ptr<const Art>& slot = drawn[static_cast<int>(kind)];
+    if (ArtRef live = slot.lock()) return live;
+    ArtRef art = DrawPodPart(kind);
+    slot = art;
+    return art;
 }
 
 Vec2 PodPartSize(PodPartKind kind) {
