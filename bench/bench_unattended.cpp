@@ -7,8 +7,7 @@
 //                                        on recovery zone 1, from an empty store
 //   BM_HeadlessRun/autoplay_mission_one  `--autoplay --until-stage 4`: mission one flown by the
 //                                        autopilot from an empty store; reported as an error, with
-//                                        no figure, while the run does not reach stage 4 (the
-//                                        autopilot is not part of the game yet)
+//                                        no figure, when the run does not reach stage 4
 //
 // Each iteration is one whole run of the program (RunApplication with the run's arguments), from
 // a fresh store and the class-wide values reset; the time is the run's loop alone (manual time),

@@ -64,8 +64,10 @@ void UnattendedRun::AfterFrame(GameLoop& loop) {
         EndGame(*scene, true);
         return;
     }
-    const StaticsnVariables* flags = scene->FindScript<StaticsnVariables>();
-    if (endsAtGameOver_ && flags != nullptr && flags->gameover) EndGame(*scene, false);
+    if (!endsAtGameOver_) return;
+    // The blackboard is looked up once per load, not in every frame of the game.
+    if (newLoad || !board_) board_ = scene->FindScript<StaticsnVariables>();
+    if (board_ && board_->gameover) EndGame(*scene, false);
 }
 
 void UnattendedRun::EndGame(Scene& game, bool atStage) {

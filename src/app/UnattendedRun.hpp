@@ -24,8 +24,11 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/GameLoop.hpp"
+#include "platform/Handle.hpp"
 
 namespace oy {
+
+class StaticsnVariables;
 
 class UnattendedRun : public FrameListener {
   public:
@@ -58,6 +61,7 @@ class UnattendedRun : public FrameListener {
     std::optional<int> untilStage_;
     bool hasGoal_;
 
+    Ref<StaticsnVariables> board_;  // the game scene's blackboard, found once per load
     int loadsSeen_ = -1;            // the director's load count in the last frame
     bool lastFrameInGame_ = false;  // the last frame ended in the "Game" scene
     bool gameEndedInThisLoad_ = false;

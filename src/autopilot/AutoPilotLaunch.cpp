@@ -1,5 +1,6 @@
 #include "autopilot/AutoPilotLaunch.hpp"
 
+#include "autopilot/Latch.hpp"
 #include "dashboard/DashBoardScript.hpp"
 #include "launch/DashboardLaunch.hpp"
 #include "platform/Math.hpp"
@@ -37,8 +38,7 @@ void AutoPilotLaunch::ResetPhases() {
     dock = false;
     dockint = 0;
     launchcommandmob = false;
-    int1 = 0;
-    int2 = 1;
+    latch::Arm(int1, int2);
 }
 
 void AutoPilotLaunch::OnFrame() {
@@ -49,17 +49,14 @@ void AutoPilotLaunch::OnFrame() {
         ResetPhases();
         return;
     }
-    int1 = 1;
     if (board.camerafocus == focus::kRocket) {
         if (DashboardLaunch* launch = Need(dashbooardlaunch, "DashboardLaunch")) {
             StressControl(launch->launchstressvalue);
         }
     }
     if (board.camerafocus == focus::kDrone && launchcommandmob) FormationFlight(board);
-    if (int1 == 1 && int2 == 1 && board.autolaunch) {
-        LaunchRocket1();
-        int2 = 0;
-    }
+    // The chain starts once per automatic launch; clearing `autolaunch` re-arms it (ResetPhases).
+    if (latch::Fire(int1, int2, board.autolaunch)) LaunchRocket1();
 }
 
 void AutoPilotLaunch::StressControl(float stress) {

@@ -84,15 +84,11 @@ void AutopilotSpace::OnStart() {
         board->inspace = false;
         board->autopilotfirstpod = false;
     }
-    interstatial = interstatial2 = interstatial3 = interstatial4 = false;
+    ClearMovementState();
+    interstatial3 = interstatial4 = false;
     acquired = false;
-    fuelup = chasesat = dockpayload = land = false;
-    rotate180 = rotate270 = rotate90 = rotatesouth = false;
-    ControllersOff();
-    yproximity = xproximity = xaligned = false;
+    fuelup = dockpayload = land = false;
     for (auto [held, due] : {std::pair{&track1, &track2},
-                             {&inter1, &inter2},
-                             {&inter21, &inter22},
                              {&inter31, &inter32},
                              {&inter41, &inter42},
                              {&buildbutton1, &buildbutton2}}) {

@@ -31,17 +31,10 @@ namespace {
 
 using S = StandardTaskScript;
 using ImageField = Ref<Image> S::*;
-using ObjectField = ObjectHandle S::*;
-using LabelField = Ref<TextLabel> S::*;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
-
-// The task lines: text, check box and the line itself.
-constexpr LabelField kTaskTexts[] = {&S::t1text, &S::t2text, &S::t3text, &S::t4text};
-constexpr ImageField kTaskImages[] = {&S::t1image, &S::t2image, &S::t3image, &S::t4image};
-constexpr ObjectField kTaskLines[] = {&S::t1go, &S::t2go, &S::t3go, &S::t4go};
 
 // A picture of a status page with its field's name, for the report of a missing one.
 struct Picture {
@@ -83,11 +76,8 @@ constexpr Picture kLanderStages[] = {OY_PICTURE(ml1), OY_PICTURE(ml2), OY_PICTUR
 constexpr int kLanderStepTops[] = {12, 24, 36, 48, 64};
 #undef OY_PICTURE
 
-// The life icons in the order they fill: three drones left light life3, life2 and life1; the
-// extra drones of mission two (a negative `lives`) life6, life5 and life4.
-constexpr ObjectField kLifeOrder[] = {&S::life3, &S::life2, &S::life1,
-                                      &S::life6, &S::life5, &S::life4};
-constexpr int kLifeIcons = static_cast<int>(std::size(kLifeOrder));
+// The extra drones of mission two show as a negative `lives`.
+constexpr int kLifeIcons = static_cast<int>(std::size(S::kLifeOrder));
 constexpr int kDronesPerGame = 3;  // lives counts drones used of these
 
 // The build stages the task lists and briefings are told by.
@@ -106,6 +96,18 @@ int GroupsFor(int step, const int (&tops)[N]) {
 }
 
 }  // namespace
+
+const StandardTaskScript::TaskLineParts StandardTaskScript::kTaskLineParts[4] = {
+    {&S::t1text, &S::t1image, &S::t1go, "t1text", "t1image", "t1go"},
+    {&S::t2text, &S::t2image, &S::t2go, "t2text", "t2image", "t2go"},
+    {&S::t3text, &S::t3image, &S::t3go, "t3text", "t3image", "t3go"},
+    {&S::t4text, &S::t4image, &S::t4go, "t4text", "t4image", "t4go"},
+};
+
+const StandardTaskScript::LifeIcon StandardTaskScript::kLifeOrder[6] = {
+    {&S::life3, "life3"}, {&S::life2, "life2"}, {&S::life1, "life1"},
+    {&S::life6, "life6"}, {&S::life5, "life5"}, {&S::life4, "life4"},
+};
 
 void StandardTaskScript::OnCreate() {
     GameScript::OnCreate();
@@ -309,17 +311,15 @@ void StandardTaskScript::ShowTaskList(const char* description, const char* const
     if (TextLabel* label = Need(missiondescription, "missiondescription")) {
         label->SetText(description);
     }
-    constexpr const char* kTextNames[] = {"t1text", "t2text", "t3text", "t4text"};
-    constexpr const char* kImageNames[] = {"t1image", "t2image", "t3image", "t4image"};
-    constexpr const char* kLineNames[] = {"t1go", "t2go", "t3go", "t4go"};
     for (int i = 0; i < 4; ++i) {
+        const TaskLineParts& parts = kTaskLineParts[i];
         const bool used = i < count;
-        Show(this->*kTaskLines[i], used, kLineNames[i]);
-        if (TextLabel* text = Need(this->*kTaskTexts[i], kTextNames[i])) {
+        Show(this->*parts.line, used, parts.lineName);
+        if (TextLabel* text = Need(this->*parts.text, parts.textName)) {
             text->SetText(used ? lines[i] : "");
         }
         if (!used) continue;
-        if (Image* box = Need(this->*kTaskImages[i], kImageNames[i])) {
+        if (Image* box = Need(this->*parts.box, parts.boxName)) {
             box->SetArt(checked[i] ? boxchecked : boxunchecked);
         }
     }
@@ -582,9 +582,8 @@ void StandardTaskScript::SupplyDisplays() {
     const int left = kDronesPerGame - StaticsnVariables::lives;
     const bool shown =
         StaticsnVariables::buildstation >= kPodsComplete && left >= 1 && left <= kLifeIcons;
-    constexpr const char* kLifeNames[] = {"life3", "life2", "life1", "life6", "life5", "life4"};
     for (int i = 0; i < kLifeIcons; ++i) {
-        Show(this->*kLifeOrder[i], shown && i < left, kLifeNames[i]);
+        Show(this->*kLifeOrder[i].field, shown && i < left, kLifeOrder[i].name);
     }
 }
 

@@ -107,6 +107,24 @@ class StandardTaskScript : public GameScript {
     float stationpercentstatic = 0;  // percent per station build step
     float stationpercentagecurrent = 0;
 
+    // The board's parts its builder lays out and this script drives, in the one order both use:
+    // the task lines top to bottom, and the life icons in the order they fill (three drones left
+    // light life3, life2 and life1; the extra drones of mission two life6, life5 and life4).
+    struct TaskLineParts {
+        Ref<TextLabel> StandardTaskScript::*text;
+        Ref<Image> StandardTaskScript::*box;
+        ObjectHandle StandardTaskScript::*line;
+        const char* textName;
+        const char* boxName;
+        const char* lineName;
+    };
+    static const TaskLineParts kTaskLineParts[4];
+    struct LifeIcon {
+        ObjectHandle StandardTaskScript::*field;
+        const char* name;
+    };
+    static const LifeIcon kLifeOrder[6];
+
     // Tuned: a flash change every 15 frame ticks (half a second). The cover clears as a
     // FadingPanel's does, in about 50.
     static constexpr int kFlashTicks = 15;

@@ -21,37 +21,30 @@ using P = PlayerPrefsManager;
 
 namespace {
 
-// The four deliveries of the first mission, by the build stage on entry: the pod animation
-// started (none for the fuel pod) and the two report lines. The texts count the pods in delivery
+// The four deliveries of the first mission, by the build stage on entry: the pod animation,
+// whether the hand-over starts it (the fuel pod's runs from the scene's start) and the two
+// report lines. A restored stage n (1 to 4) restarts the animation of the delivery that led to
+// it (entry n - 1) unless podbuildanime says it finished. The texts count the pods in delivery
 // order, while the animations are named the other way round.
 struct Stage {
     ObjectHandle B::*animation;
     const char* what;
+    bool startedOnHandOver;
     const char* placed;
     const char* next;
 };
 const Stage kStages[] = {
-    {&B::constructionpod3anime, "constructionpod3anime", "Construction pod1 placed in orbit",
+    {&B::constructionpod3anime, "constructionpod3anime", true, "Construction pod1 placed in orbit",
      "Return to Earth for reload"},
-    {&B::constructionpod2anime, "constructionpod2anime", "Construction pod2 placed in orbit",
+    {&B::constructionpod2anime, "constructionpod2anime", true, "Construction pod2 placed in orbit",
      "Return to Earth for reload"},
-    {&B::constructionpod1anime, "constructionpod1anime", "Construction pod3 placed in orbit",
+    {&B::constructionpod1anime, "constructionpod1anime", true, "Construction pod3 placed in orbit",
      "Return to earth for reload"},
-    {nullptr, nullptr, "Construction fuelpod placed in Orbit", "Capture ministation"},
+    {&B::fuelpodanime, "fuelpodanime", false, "Construction fuelpod placed in Orbit",
+     "Capture ministation"},
 };
 constexpr int kFuelPodStage = 3;  // the entry stage of the fuel pod's hand-over
 constexpr int kJunkMission = 4;   // the build stage from which deliveries are junk
-// A restored stage 1 to 4 restarts this animation unless podbuildanime says it finished.
-struct RestoredStage {
-    ObjectHandle B::*animation;
-    const char* what;
-};
-const RestoredStage kRestoredStages[] = {
-    {&B::constructionpod3anime, "constructionpod3anime"},
-    {&B::constructionpod2anime, "constructionpod2anime"},
-    {&B::constructionpod1anime, "constructionpod1anime"},
-    {&B::fuelpodanime, "fuelpodanime"},
-};
 
 // Junk a drone can deliver, in the order the flags are tried: the flag, the station-side
 // display, what it adds to the three component stores, and whether it is a satellite or
@@ -165,7 +158,7 @@ void StandardSpaceStationBuilder::RestartInterruptedPod(int stage) {
     A::payloadinpositionint = 1;
     Show(drone1, true, "drone1");
     Show(drone2, true, "drone2");
-    const RestoredStage& restored = kRestoredStages[stage - 1];
+    const Stage& restored = kStages[stage - 1];
     Show(this->*restored.animation, true, restored.what);
 }
 
@@ -208,7 +201,7 @@ void StandardSpaceStationBuilder::BuildButton() {
         const Stage& stage = kStages[entry];
         S::buildstation = entry + 1;
         Show(spacestationpayload, true, "spacestationpayload");
-        if (stage.animation) Show(this->*stage.animation, true, stage.what);
+        if (stage.startedOnHandOver) Show(this->*stage.animation, true, stage.what);
         Log().StationDroneUpdate(stage.placed);
         Log().MissionControlUpdate(stage.next);
         if (entry == 0) A::animator = 0;

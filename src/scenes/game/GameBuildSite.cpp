@@ -50,10 +50,15 @@ SceneObject& Hidden(SceneObject& object) {
 // The door's local x when it stands open at the end of a drop-off.
 constexpr float kDoorOpen = Payloaddropoffanime::kDoorOpenX;
 
-// The canister and its cargo door (at local x `doorX`) under `payload`; returns the door.
-SceneObject& PayloadPicture(Scene& scene, SceneObject& payload, float doorX) {
+// The canister's picture under `payload`.
+void PayloadBody(Scene& scene, SceneObject& payload) {
     world::SpriteObject(scene, "Body", &payload, {}, BuildSiteArt::PayloadBody(),
                         draw::game::kSitePayloads);
+}
+
+// The canister and its cargo door (at local x `doorX`) under `payload`; returns the door.
+SceneObject& PayloadPicture(Scene& scene, SceneObject& payload, float doorX) {
+    PayloadBody(scene, payload);
     return world::SpriteObject(scene, "CargoDoor", &payload, {doorX, 0},
                                BuildSiteArt::PayloadDoor(), draw::game::kSitePayloads);
 }
@@ -82,8 +87,7 @@ Payloaddropoffanime& DeliveredPayload(Scene& scene) {
     SceneObject& root = Hidden(scene.CreateObject("SpaceStationPayload"));
     Payloaddropoffanime& dropoff = root.Add<Payloaddropoffanime>();
     SceneObject& payload = MarkerObject(scene, "Payload", &root, flight::kBuildLocation);
-    world::SpriteObject(scene, "Body", &payload, {}, BuildSiteArt::PayloadBody(),
-                        draw::game::kSitePayloads);
+    PayloadBody(scene, payload);
     SceneObject& door = MarkerObject(scene, "PayloadDoor", &payload, {}, 90);
     SceneObject& panel = world::SpriteObject(scene, "Panel", &door, {}, BuildSiteArt::PayloadDoor(),
                                              draw::game::kSitePayloads);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <iterator>
 #include <string>
 
 #include "missions/MissionBriefingCue.hpp"
@@ -121,10 +122,7 @@ void BuildTaskList(Scene& scene, SceneObject& card, S& board) {
 
     board.boxchecked = StatusPageArt::CheckBox(true);
     board.boxunchecked = StatusPageArt::CheckBox(false);
-    const std::array<Ref<TextLabel> S::*, 4> texts{&S::t1text, &S::t2text, &S::t3text, &S::t4text};
-    const std::array<Ref<Image> S::*, 4> boxes{&S::t1image, &S::t2image, &S::t3image, &S::t4image};
-    const std::array<ObjectHandle S::*, 4> lines{&S::t1go, &S::t2go, &S::t3go, &S::t4go};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(S::kTaskLineParts); ++i) {
         const float y = kFirstTaskY + static_cast<float>(i) * kTaskStep;
         Image& line = ui::Box(scene, "Line" + std::to_string(i + 1), &card, Anchor::TopLeft,
                               {kPad, y}, {kLeftWidth, kTaskStep - 6});
@@ -134,9 +132,10 @@ void BuildTaskList(Scene& scene, SceneObject& card, S& board) {
         TextLabel& text = ui::Label(scene, "Text", &line.Owner(), "", 18, ui::kText, Anchor::Left,
                                     {58, 0}, {kLeftWidth - 58, kTaskStep - 6});
         text.SetWordWrap(true);
-        board.*texts[i] = &text;
-        board.*boxes[i] = &box;
-        board.*lines[i] = line.Owner().Handle();
+        const S::TaskLineParts& parts = S::kTaskLineParts[i];
+        board.*parts.text = &text;
+        board.*parts.box = &box;
+        board.*parts.line = line.Owner().Handle();
     }
 }
 
@@ -293,21 +292,21 @@ void BuildStatus(Scene& scene, SceneObject& card, S& board) {
     percent.SetBold(true);
     board.constructionpercent = &percent;
 
-    // The drones left, from mission two on. The icons stand in the order they fill (life3,
-    // life2, life1, then the extra drones life6, life5, life4), so the row has no gaps.
+    // The drones left, from mission two on. The icons stand in the order they fill, so the row
+    // has no gaps; each object is named after its field ("Life3" for life3).
     ui::Caption(scene, "DronesHeading", &card, "DRONES", Anchor::TopLeft, {kRightX, kLivesY},
                 {200, 24});
-    const std::array<ObjectHandle S::*, 6> lives{&S::life3, &S::life2, &S::life1,
-                                                 &S::life6, &S::life5, &S::life4};
     const ArtRef drone = DroneArt::Drone();
-    for (std::size_t i = 0; i < lives.size(); ++i) {
-        constexpr int kNumbers[] = {3, 2, 1, 6, 5, 4};
-        Image& icon = ui::Node(scene, "Life" + std::to_string(kNumbers[i]), &card).Add<Image>();
+    for (std::size_t i = 0; i < std::size(S::kLifeOrder); ++i) {
+        const S::LifeIcon& life = S::kLifeOrder[i];
+        std::string name = life.name;
+        name[0] = 'L';
+        Image& icon = ui::Node(scene, name, &card).Add<Image>();
         icon.SetArt(drone);
         icon.SetKeepsAspect(true);
         icon.Place(Anchor::TopLeft,
                    {kRightX + static_cast<float>(i) * (kLifeIcon.x + 8), kLivesY + 28}, kLifeIcon);
-        board.*lives[i] = icon.Owner().Handle();
+        board.*life.field = icon.Owner().Handle();
         icon.Owner().SetActive(false);
     }
 }

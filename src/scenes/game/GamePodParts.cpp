@@ -123,7 +123,9 @@ const PodPart* FindPodPart(int stage, std::string_view name) {
     return nullptr;
 }
 
-ArtRef PodPartPicture(PodPartKind kind) {
+namespace {
+
+ArtRef DrawPodPart(PodPartKind kind) {
     switch (kind) {
         case K::Rail:
             return Site::Rail();
@@ -149,6 +151,20 @@ ArtRef PodPartPicture(PodPartKind kind) {
             return Site::DockingBox();
     }
     return Site::Rail();
+}
+
+}  // namespace
+
+ArtRef PodPartPicture(PodPartKind kind) {
+    // One picture per kind while any part shows it: the build site draws some two hundred
+    // parts of eleven kinds, and every picture gets its own texture. Held weakly, so the
+    // textures go with the scene that used them.
+    static std::weak_ptr<const Art> drawn[static_cast<int>(K::DockingBox) + 1];
+    std::weak_ptr<const Art>& slot = drawn[static_cast<int>(kind)];
+    if (ArtRef live = slot.lock()) return live;
+    ArtRef art = DrawPodPart(kind);
+    slot = art;
+    return art;
 }
 
 Vec2 PodPartSize(PodPartKind kind) {
@@ -218,21 +234,21 @@ std::vector<const PodPart*> PartsInDrawOrder(int stage) {
     return parts;
 }
 
-}  // namespace
-
-ArtRef PodStagePicture(int stage) {
-    auto art = std::make_shared<Art>("PodStage" + std::to_string(stage));
+// The parts of a stage (0: of all four) stamped at their final poses into one picture.
+std::shared_ptr<Art> StampedParts(const std::string& name, int stage) {
+    auto art = std::make_shared<Art>(name);
     for (const PodPart* part : PartsInDrawOrder(stage)) {
         PartsKit::Stamp(*art, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
     }
+    return art;
+}
+
+}  // namespace
+
+ArtRef PodStagePicture(int stage) {
+    auto art = StampedParts("PodStage" + std::to_string(stage), stage);
     // The whole pod's box, so that every stage is fitted alike.
-    static const ArtRef whole = [] {
-        auto all = std::make_shared<Art>("PodWhole");
-        for (const PodPart* part : PartsInDrawOrder(0)) {
-            PartsKit::Stamp(*all, *PodPartPicture(part->kind), part->at, part->angle, part->scale);
-        }
-        return all;
-    }();
+    static const ArtRef whole = StampedParts("PodWhole", 0);
     art->Rect(whole->Min(), whole->Min() + Vec2{0.01f, 0.01f}, Color::Clear());
     art->Rect(whole->Max() - Vec2{0.01f, 0.01f}, whole->Max(), Color::Clear());
     // 20 texture pixels a unit: the pod (about 24 units long) is drawn 212 pixels wide on the pad

@@ -50,6 +50,7 @@ const std::vector<PodPart>& PodStageParts(int stage);
 // The part of a stage by its name, or nullptr.
 const PodPart* FindPodPart(int stage, std::string_view name);
 
+// The picture of a part of `kind`, one shared by every part of that kind.
 ArtRef PodPartPicture(PodPartKind kind);
 // The picture's extents at scale 1, unturned.
 Vec2 PodPartSize(PodPartKind kind);

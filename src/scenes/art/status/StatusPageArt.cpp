@@ -51,8 +51,7 @@ void RoundedBox(Art& art, Vec2 lo, Vec2 hi, float radius, Color top, Color botto
     std::vector<ArtVertex> outline;
     const auto colorAt = [&](float y) {
         const float t = (y - lo.y) / (hi.y - lo.y);
-        return Color{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
-                     bottom.b + (top.b - bottom.b) * t, bottom.a + (top.a - bottom.a) * t};
+        return bottom.Lerp(top, t);
     };
     const Vec2 centres[4] = {{hi.x - radius, hi.y - radius},
                              {lo.x + radius, hi.y - radius},
