@@ -134,8 +134,9 @@ void StandardCommandModLand::DescendUnderCanopy(StaticsnVariables& board, float 
     const Vec2 velocity = body->Velocity();
     if (velocity.x < -kDriftTolerance) body->AddForce({kDriftForce, 0});
     if (velocity.x > kDriftTolerance) body->AddForce({-kDriftForce, 0});
-    if (vy < AllowedDescent(y)) {
-        const float needed = body->Mass() * (AllowedDescent(y) - velocity.y) / PhysicsDelta();
+    const float allowed = AllowedDescent(y);
+    if (vy < allowed) {
+        const float needed = body->Mass() * (allowed - velocity.y) / PhysicsDelta();
         body->AddForce({0, std::clamp(needed, 0.0f, kHoldForce)});
     }
     if (y < kTouchdownHeight && S::landreset > 0) HardLandingFrame();

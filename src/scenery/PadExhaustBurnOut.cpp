@@ -22,11 +22,12 @@ void PadExhaustBurnOut::OnFrame() {
     }
     const float left = 1 - std::min(1.0f, static_cast<float>(frames_ - kRollFrames) / kFadeFrames);
     SetGlow(glowAlpha * left);
+    if (left > 0) return;
     const bool cloudsGone = std::none_of(clouds.begin(), clouds.end(), [](const auto& cloud) {
         const ParticleEffect* effect = cloud.Get();
         return effect && effect->IsAlive();
     });
-    if (left <= 0 && cloudsGone) Owner().SetActive(false);
+    if (cloudsGone) Owner().SetActive(false);
 }
 
 void PadExhaustBurnOut::SetGlow(float alpha) {

@@ -20,7 +20,7 @@ class MissionPictureArt {
     enum class Backdrop { Pad, Orbit, Sea, Moon };
     static ArtRef BackdropPicture(Backdrop backdrop);
 
-    // A satellite with two solar wings, tumbling slightly.
+    // A satellite: a gold body between two solar wings, with an antenna on top.
     static ArtRef Satellite();
     // The moonlander: a gold descent stage on four legs under a white cabin with a dish.
     static ArtRef Moonlander();

@@ -22,11 +22,6 @@ constexpr Color kLamp = Color::Hex(0xfff0b0);
 constexpr Color kGreenLight = Color::Hex(0x4dff88);
 constexpr Color kRedLight = Color::Hex(0xff4d4d);
 
-// A box from its corners with a top and a bottom colour.
-void Box(Art& art, Vec2 min, Vec2 max, Color top, Color bottom) {
-    art.Rect(min, max, top, bottom);
-}
-
 // A big "H" in a ring, the helipad's sign seen from the side: a bar with the letter standing
 // on it, `width` wide, on the surface at y.
 void HelipadSign(Art& art, float centreX, float y, float width) {
@@ -116,10 +111,10 @@ ArtRef RecoveryArt::Hook(float cable) {
 ArtRef RecoveryArt::Hangar(float width, float height) {
     auto art = std::make_shared<Art>("RecoveryHangar");
     const float half = width * 0.5f;
-    Box(*art, {-half, 0}, {half, height}, Color::Hex(0xdfe4ea), Color::Hex(0x9aa3ae));
+    art->Rect({-half, 0}, {half, height}, Color::Hex(0xdfe4ea), Color::Hex(0x9aa3ae));
     // The door, half open, with the bay's light inside.
-    Box(*art, {-half + 0.6f, 0}, {half - 0.6f, height - 0.8f}, Color::Hex(0x3a4452),
-        Color::Hex(0x1f252e));
+    art->Rect({-half + 0.6f, 0}, {half - 0.6f, height - 0.8f}, Color::Hex(0x3a4452),
+              Color::Hex(0x1f252e));
     art->Glow({0, 0.6f}, 1.8f, kLamp.WithAlpha(0.35f));
     for (float x = -half + 0.9f; x < half - 0.7f; x += 0.5f) {
         art->Line({x, height - 0.85f}, {x, height - 1.6f}, 0.03f, kSteel);
@@ -173,7 +168,7 @@ ArtRef RecoveryArt::Ship(float bridgeFrom, float bridgeTo, float bridgeRoof, flo
     }
     art->Line({bridgeTo, 0.6f}, {deckTo, 0.6f}, 0.03f, kSteelLit);
     // The bridge with its windows, the helipad on its roof and a mast.
-    Box(*art, {bridgeFrom, 0}, {bridgeTo, bridgeRoof}, kWhite, Color::Hex(0xb8c0ca));
+    art->Rect({bridgeFrom, 0}, {bridgeTo, bridgeRoof}, kWhite, Color::Hex(0xb8c0ca));
     Windows(*art, bridgeFrom + 0.4f, bridgeTo - 0.3f, bridgeRoof - 1.0f, 0.4f);
     Windows(*art, bridgeFrom + 0.4f, bridgeTo - 0.3f, bridgeRoof - 2.2f, 0.3f);
     art->Rect({bridgeFrom, 0.8f}, {bridgeTo, 1.05f}, kRescueRed);
@@ -192,8 +187,8 @@ ArtRef RecoveryArt::DryDock(float well, float wall, float depth) {
     const float half = well * 0.5f;
     const float outer = half + wall;
     // The hull round the well, and the dry well lit from inside.
-    Box(*art, {-outer, -depth - 0.6f}, {outer, 0}, kHullGrey, Color::Hex(0x232b36));
-    Box(*art, {-half, -depth}, {half, -0.05f}, Color::Hex(0x4b5666), Color::Hex(0x2a323d));
+    art->Rect({-outer, -depth - 0.6f}, {outer, 0}, kHullGrey, Color::Hex(0x232b36));
+    art->Rect({-half, -depth}, {half, -0.05f}, Color::Hex(0x4b5666), Color::Hex(0x2a323d));
     art->Glow({0, -depth + 1.2f}, 2.4f, kLamp.WithAlpha(0.35f));
     for (float y = -depth + 0.6f; y < -0.5f; y += 1.0f) {
         art->Circle({-half + 0.25f, y}, 0.08f, kLamp);
