@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/QuotedText.hpp"
@@ -323,6 +324,12 @@ std::string UsageText() {
         }
     }
     return text;
+}
+
+// Written by length so that no byte of the message can end it early.
+void PrintError(const std::string& message) {
+    const std::string line = "orbitalyard: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace oy
