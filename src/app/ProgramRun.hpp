@@ -51,6 +51,8 @@ class ProgramRun {
     int Finish(RunReport& report);
 
     bool HasWindow() const { return window_ != nullptr; }
+    // The window's drawing context; only with a window.
+    const RenderContext& WindowContext() const { return window_->Context(); }
     GameLoop& Loop() { return loop_; }
 
     // Asks the run to stop after the current frame (SIGINT, SIGTERM).

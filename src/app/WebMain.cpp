@@ -42,7 +42,8 @@ int main() {
     int status = 0;
     g_run = oy::StartApplication({"--store", "/persist/settings.json"}, status);
     if (!g_run) return status;
-    g_page = std::make_unique<oy::BrowserPage>();
+    if (!g_run->HasWindow()) return 1;
+    g_page = std::make_unique<oy::BrowserPage>(g_run->Loop(), g_run->WindowContext());
     g_run->Loop().AddListener(*g_page);
     g_nextFrame = emscripten_get_now();
     emscripten_set_main_loop(Frame, 0, 1);

@@ -3,7 +3,12 @@
 #include <emscripten.h>
 
 #include "platform/Keyboard.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/render/RenderContext.hpp"
+#include "platform/ui/UiLayout.hpp"
+#include "platform/ui/Widget.hpp"
 
 extern "C" void oy_keep_sdl_helpers();  // BrowserPageLibrary.js
 
@@ -11,14 +16,21 @@ namespace oy {
 namespace {
 
 bool g_backPending = false;
+GameLoop* g_loop = nullptr;
+const RenderContext* g_context = nullptr;
 
 }  // namespace
 
-BrowserPage::BrowserPage() {
+BrowserPage::BrowserPage(GameLoop& loop, const RenderContext& context) {
+    g_loop = &loop;
+    g_context = &context;
     oy_keep_sdl_helpers();
 }
 
-BrowserPage::~BrowserPage() = default;
+BrowserPage::~BrowserPage() {
+    g_loop = nullptr;
+    g_context = nullptr;
+}
 
 void BrowserPage::SyncStore() {
     // The page queues copies that overlap, so a save during a copy is copied after it.
@@ -34,6 +46,21 @@ void BrowserPage::PageHidden() {
 
 void BrowserPage::BackGesture() {
     g_backPending = true;
+}
+
+std::string BrowserPage::ControlRect(std::string_view path) {
+    const Scene* scene = g_loop ? g_loop->Director().Active() : nullptr;
+    const SceneObject* object = scene ? scene->FindByPath(path) : nullptr;
+    if (!object) return {};
+    std::string found;
+    const float scale = g_context->CanvasScale();
+    UiLayout::Walk(
+        *scene, g_context->CanvasSize(), [&](Widget& widget, const Rect& rect, const WidgetState&) {
+            if (&widget.Owner() != object) return;
+            found = std::to_string(rect.x * scale) + " " + std::to_string(rect.y * scale) + " " +
+                    std::to_string(rect.w * scale) + " " + std::to_string(rect.h * scale);
+        });
+    return found;
 }
 
 void BrowserPage::BeforeFrame(GameLoop&) {
@@ -75,5 +102,11 @@ EMSCRIPTEN_KEEPALIVE void oy_page_hidden() {
 
 EMSCRIPTEN_KEEPALIVE void oy_back() {
     oy::BrowserPage::BackGesture();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* oy_control_rect(const char* path) {
+    static std::string answer;
+    answer = oy::BrowserPage::ControlRect(path ? path : "");
+    return answer.c_str();
 }
 }

@@ -9,17 +9,23 @@
 //
 // The page's back gesture arrives as a press of Escape in the next frame, which opens (or closes)
 // the in-game menu as the key does. Each frame's cost in milliseconds is handed to the page,
-// which keeps the figures for its load and frame-time measurements.
+// which keeps the figures for its load and frame-time measurements. The browser tests tap the
+// controls where a player sees them: the page asks where a control is drawn, in canvas pixels.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/GameLoop.hpp"
 
 namespace oy {
 
+class RenderContext;
+
 class BrowserPage : public FrameListener {
   public:
-    BrowserPage();
+    // `context` is the window's drawing context (its canvas size and scale).
+    BrowserPage(GameLoop& loop, const RenderContext& context);
     ~BrowserPage() override;
 
     void BeforeFrame(GameLoop& loop) override;
@@ -31,6 +37,9 @@ class BrowserPage : public FrameListener {
     // From the page: it is being hidden or closed (save now and copy), the back gesture.
     static void PageHidden();
     static void BackGesture();
+    // "x y width height" in canvas pixels of the control at `path` as drawn now; "" when the
+    // active scene has no such control on the screen.
+    static std::string ControlRect(std::string_view path);
 
   private:
     static void SyncStore();
