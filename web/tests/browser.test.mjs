@@ -9,13 +9,14 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   controlRect, enterGame, flyLaunch, launchChromium, serveFolder, siteExists, spread, START_GAME,
-  tapControl, tapToStart, touchContext, waitForControl, waitForStat, webBuild,
+  tapControl, tapToStart, touchContext, waitForControl, waitForGameTime, waitForStat, webBuild,
 } from './harness.mjs';
 
 const site = join(webBuild, 'site');
 const screenshots = join(webBuild, 'screenshots');
 const STORE = '/persist/settings.json';
 const FRAME_BUDGET_MS = 1000 / 30;  // the game draws 30 frames a second
+const MENU_SHOWN_MS = 2000;  // the main menu fades in from black after the first frame
 
 let browser;
 let server;
@@ -80,6 +81,7 @@ test('the page loads with its bar, asks for a tap, starts on a tap and draws the
   assert.ok(await waitForStat(page, 'firstFrameMs') > 0);
   await tapToStart(page);
   await waitForControl(page, START_GAME);
+  await waitForGameTime(page, MENU_SHOWN_MS);
   await screenshot(page, 'menu-1280x720.png');
 
   const bar = await page.evaluate(() => window.oyTest.barWidths);
@@ -124,12 +126,14 @@ test('a volume set by touch is saved and read back from IndexedDB after a reload
   await context.close();
 });
 
-// The menu and the launch at a wide phone and a narrow desktop window.
+// The menu and the launch at a wide phone and a narrow desktop window. (One page at a time:
+// Chromium stalls the frames of pages that draw side by side.)
 for (const [width, height] of [[2400, 1080], [1600, 720]]) {
   test(`the main menu and a launch are drawn at ${width}x${height}`, async () => {
     const { context, page, errors } = await openPage(width, height);
     await tapToStart(page);
     await waitForControl(page, START_GAME);
+    await waitForGameTime(page, MENU_SHOWN_MS);
     await screenshot(page, `menu-${width}x${height}.png`);
     await enterGame(page);
     await flyLaunch(page);

@@ -157,9 +157,10 @@ export async function enterGame(page) {
   await page.evaluate(() => { window.oyStats.frameMs.length = 0; });
 }
 
-// Waits until the game has run `ms` of game time since enterGame. The game counts frames, not
-// the clock: on a loaded machine its frames come later, and so must the taps.
-async function waitForGameTime(page, ms) {
+// Waits until the game has run `ms` of game time since the page's first frame, or since
+// enterGame. The game counts frames, not the clock: on a loaded machine its frames come later,
+// and so must the taps.
+export async function waitForGameTime(page, ms) {
   await page.waitForFunction((frames) => window.oyStats.frameMs.length >= frames,
                              Math.round(ms / GAME_FRAME_MS), { timeout: 2 * ms + 30000, polling: 20 });
 }
