@@ -169,9 +169,10 @@ int Play(const CommandLineOptions& options, SceneDirector& director, const std::
         std::string error;
         window = Window::Open(options.width, options.height, input, error);
         if (!window) {
-            PrintError(error + " (use --headless to run without one)");
+            // Not a fault of the game: the machine has no display for it (exit status 2).
+            PrintError(error + "; use --headless to run without a window");
             AudioMixer::InstallShared(nullptr);
-            return 1;
+            return 2;
         }
         mixer.OpenDevice();
     }
