@@ -160,22 +160,22 @@ int RunScene(const CommandLineOptions& options, SceneDirector& director,
 int Play(const CommandLineOptions& options, SceneDirector& director, const std::string& firstScene,
          ScriptedInput* scriptedInput, RunReport& report) {
     AudioMixer mixer;
-    AudioMixer::InstallShared(&mixer);
-    ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
-    PrepareGame();
     UiInput input;
     std::unique_ptr<Window> window;
+    // The window first: without a display the run ends on that one line, before the game says
+    // anything else.
     if (!options.headless && !options.listControls) {
         std::string error;
         window = Window::Open(options.width, options.height, input, error);
         if (!window) {
-            // Not a fault of the game: the machine has no display for it (exit status 2).
             PrintError(error + "; use --headless to run without a window");
-            AudioMixer::InstallShared(nullptr);
             return 2;
         }
         mixer.OpenDevice();
     }
+    AudioMixer::InstallShared(&mixer);
+    ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
+    PrepareGame();
     const int status =
         RunScene(options, director, firstScene, scriptedInput, input, window.get(), report);
     AudioMixer::InstallShared(nullptr);
