@@ -114,7 +114,6 @@ TEST(GameLoop, TheStoreIsSavedAtTheEndOfAFrameThatChangedIt) {
     std::filesystem::remove_all(folder);
 }
 
-
 // Pause. A small scene: a box falling under gravity, a script with a delayed call every quarter
 // second and a frame log of the clock, one that runs while paused, and a button that loads
 // another scene. A listener plays the part of the window: it clicks the button when asked.
@@ -192,8 +191,8 @@ class GameLoopPause : public ::testing::Test {
     PausedWatcher* watcher = nullptr;
 };
 
-constexpr PauseReason kEveryReason[] = {PauseReason::Menu, PauseReason::Focus,
-                                        PauseReason::Hidden, PauseReason::Background};
+constexpr PauseReason kEveryReason[] = {PauseReason::Menu, PauseReason::Focus, PauseReason::Hidden,
+                                        PauseReason::Background};
 
 TEST_F(GameLoopPause, EachReasonFreezesClockPhysicsDelayedCallsAndFrameTicks) {
     for (PauseReason reason : kEveryReason) {

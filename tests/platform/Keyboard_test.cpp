@@ -68,7 +68,8 @@ TEST(Keyboard, APressAndReleaseWithinOneFrameReadsAsOnePress) {
         for (int frame = 0; frame < 3; ++frame) {
             Keyboard::BeginFrame();
             c.events(frame);
-            EXPECT_EQ(Keyboard::IsHeld(Key::Escape), c.held[frame]) << c.name << ", frame " << frame;
+            EXPECT_EQ(Keyboard::IsHeld(Key::Escape), c.held[frame])
+                << c.name << ", frame " << frame;
         }
     }
     Keyboard::ReleaseAll();
