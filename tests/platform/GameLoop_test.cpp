@@ -13,6 +13,7 @@
 #include "platform/StateDump.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiInput.hpp"
+#include "support/RunProgram.hpp"
 #include "support/StepRecorder.hpp"
 
 namespace oy {
@@ -297,9 +298,7 @@ TEST_F(GameLoopPause, ANewSceneStartsWithoutTheMenuPause) {
 // A pause for focus, hiding or the background saves the store at once, before the frame ends:
 // the system may end a background app without another frame. The menu's pause does not.
 TEST_F(GameLoopPause, APauseOfTheApplicationSavesTheStoreWhenItBegins) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("oy-pause-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    test::TempFolder folder;
     SettingsStore store(folder / "settings.json");
     SettingsStore::InstallShared(&store);
     for (PauseReason reason : kEveryReason) {
@@ -313,7 +312,6 @@ TEST_F(GameLoopPause, APauseOfTheApplicationSavesTheStoreWhenItBegins) {
     SettingsStore::InstallShared(nullptr);
     SettingsStore reopened(folder / "settings.json");
     EXPECT_EQ(reopened.GetInt("Master_LIVES_Int"), 4);
-    std::filesystem::remove_all(folder);
 }
 
 // The screen stays awake while the scene asks for it; a scene load forgets the request, and the
