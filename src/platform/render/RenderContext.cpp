@@ -77,19 +77,69 @@ std::size_t RenderContext::ReleaseUnusedTextures() {
     return released;
 }
 
+float RenderContext::interfaceScale_ = 0;
+Vec2 RenderContext::lastDips_{kDesignWidth, kDesignHeight};
+
 void RenderContext::SetOutputSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    dips_ = {static_cast<float>(width_), static_cast<float>(height_)};
+    // A high-density screen has more output pixels than window points.
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    int pointsW = 0, pointsH = 0;
+    if (window) SDL_GetWindowSize(window, &pointsW, &pointsH);
+    if (pointsW > 0 && pointsH > 0) {
+        dips_ = {static_cast<float>(pointsW), static_cast<float>(pointsH)};
+    }
+    lastDips_ = dips_;
+}
+
+float RenderContext::CanvasScaleFor(Vec2 outputPixels, float interfaceScale) {
+    return interfaceScale * std::min(outputPixels.x / kDesignWidth, outputPixels.y / kDesignHeight);
+}
+
+Vec2 RenderContext::CanvasSizeFor(Vec2 outputPixels, float interfaceScale) {
+    const float scale = CanvasScaleFor(outputPixels, interfaceScale);
+    return {outputPixels.x / scale, outputPixels.y / scale};
+}
+
+void RenderContext::SetInterfaceScale(float scale) {
+    if (!(scale > 0)) {
+        interfaceScale_ = 0;  // the screen's default (also for a NaN)
+        return;
+    }
+    interfaceScale_ = std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale);
+}
+
+float RenderContext::ScaleFor(Vec2 dips) {
+    return interfaceScale_ > 0 ? interfaceScale_ : DefaultInterfaceScaleFor(dips);
+}
+
+float RenderContext::InterfaceScale() const {
+    return ScaleFor(dips_);
+}
+
+float RenderContext::DefaultInterfaceScaleFor(Vec2 dips) {
+    // The design's smallest control, and the drawn size below which it is hard to aim at even
+    // with its touch area grown to 48 dips (a phone shows it at about 32).
+    constexpr float kControl = 56, kAim = 40;
+    const float dipsPerPixel = CanvasScaleFor(dips, 1);
+    if (!(dipsPerPixel > 0)) return 1;
+    return std::clamp(kAim / (kControl * dipsPerPixel), 1.0f, kMaxInterfaceScale);
 }
 
 float RenderContext::CanvasScale() const {
-    return std::min(static_cast<float>(width_) / kDesignWidth,
-                    static_cast<float>(height_) / kDesignHeight);
+    return CanvasScaleFor({static_cast<float>(width_), static_cast<float>(height_)},
+                          InterfaceScale());
 }
 
 Vec2 RenderContext::CanvasSize() const {
-    const float scale = CanvasScale();
-    return {static_cast<float>(width_) / scale, static_cast<float>(height_) / scale};
+    return CanvasSizeFor({static_cast<float>(width_), static_cast<float>(height_)},
+                         InterfaceScale());
+}
+
+float RenderContext::CanvasPixelsPerDip() const {
+    return static_cast<float>(width_) / (dips_.x * CanvasScale());
 }
 
 // ---- Textures -------------------------------------------------------------------------------
