@@ -9,12 +9,13 @@
 namespace oy {
 
 float InterfaceScale::Current() {
-    return RenderContext::InterfaceScaleInUse();
+    // 0 is what a store without the key reads.
+    const float stored = PlayerPrefsManager::GetInterfaceScale();
+    return stored > 0 ? stored : RenderContext::kDefaultInterfaceScale;
 }
 
 void InterfaceScale::ApplyStored() {
-    // 0 (never stored) leaves the choice to the screen.
-    RenderContext::SetInterfaceScale(PlayerPrefsManager::GetInterfaceScale());
+    RenderContext::SetInterfaceScale(Current());
 }
 
 float InterfaceScale::Store(float scale) {

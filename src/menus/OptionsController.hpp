@@ -11,7 +11,7 @@
 //
 // The interface size slider is this port's own: it stores and applies the interface scale as soon
 // as it moves (InterfaceScale::Store), in steps of five percent, and shows it as a percentage. It
-// is not stored on leaving, so a screen's default is never stored unchosen, and the reset to the
+// is not stored on leaving, so the default is never stored unchosen, and the reset to the
 // defaults leaves it alone (it is a setting of the device, not of the game).
 
 #include <string_view>
@@ -29,7 +29,7 @@ class OptionsController : public Script {
     Ref<Slider> volumeslider;      // (scene) master volume, 0 to 1
     Ref<Slider> difficultyslider;  // (scene) difficulty, 0 to 3
     Ref<TextLabel> score;          // (scene) stored score, in decimal
-    Ref<Slider> scaleslider;       // (scene) interface scale, 0.8 to 1.25
+    Ref<Slider> scaleslider;       // (scene) interface scale, 0.8 to 1
     Ref<TextLabel> scalevalue;     // (scene) the interface scale as "100%"
     int scorebutton = 10;          // value written by the score test button
 

@@ -57,7 +57,7 @@ void PlayerPrefsManager::SetInterfaceScale(float scale) {
     if (scale >= RenderContext::kMinInterfaceScale && scale <= RenderContext::kMaxInterfaceScale) {
         Store().SetFloat(kInterfaceScale, scale);
     } else {
-        DebugLog::Write("Interface scale out of range (0.8 to 1.25); the stored one stays");
+        DebugLog::Write("Interface scale out of range (0.8 to 1); the stored one stays");
     }
 }
 float PlayerPrefsManager::GetInterfaceScale() {

@@ -4,7 +4,7 @@
 // touches the settings store. A key that was never written reads as 0, 0.0 or "" (a first start).
 //
 // Only the options are range-checked: the master volume (0 to 1), the difficulty (0 to 3) and the
-// interface scale (0.8 to 1.25) are refused outside their range with a line on the debug log, and
+// interface scale (0.8 to 1) are refused outside their range with a line on the debug log, and
 // the stored value stays. Every other value is stored as given (the vehicle count goes negative,
 // the drone state string is repaired by the blackboard when it loads it).
 
@@ -28,7 +28,7 @@ class PlayerPrefsManager {
     static void SetMasterScore(std::int32_t score);
     static std::int32_t GetMasterScore();
     // The interface scale the player chose (RenderContext's range, refused outside it like the
-    // two options); 0 while none was chosen.
+    // other options); 0 while none was chosen.
     static void SetInterfaceScale(float scale);
     static float GetInterfaceScale();
 

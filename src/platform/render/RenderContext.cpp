@@ -77,8 +77,7 @@ std::size_t RenderContext::ReleaseUnusedTextures() {
     return released;
 }
 
-float RenderContext::interfaceScale_ = 0;
-Vec2 RenderContext::lastDips_{kDesignWidth, kDesignHeight};
+float RenderContext::interfaceScale_ = RenderContext::kDefaultInterfaceScale;
 
 void RenderContext::SetOutputSize(int width, int height) {
     width_ = std::max(1, width);
@@ -91,7 +90,6 @@ void RenderContext::SetOutputSize(int width, int height) {
     if (pointsW > 0 && pointsH > 0) {
         dips_ = {static_cast<float>(pointsW), static_cast<float>(pointsH)};
     }
-    lastDips_ = dips_;
 }
 
 float RenderContext::CanvasScaleFor(Vec2 outputPixels, float interfaceScale) {
@@ -104,28 +102,9 @@ Vec2 RenderContext::CanvasSizeFor(Vec2 outputPixels, float interfaceScale) {
 }
 
 void RenderContext::SetInterfaceScale(float scale) {
-    if (!(scale > 0)) {
-        interfaceScale_ = 0;  // the screen's default (also for a NaN)
-        return;
-    }
-    interfaceScale_ = std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale);
-}
-
-float RenderContext::ScaleFor(Vec2 dips) {
-    return interfaceScale_ > 0 ? interfaceScale_ : DefaultInterfaceScaleFor(dips);
-}
-
-float RenderContext::InterfaceScale() const {
-    return ScaleFor(dips_);
-}
-
-float RenderContext::DefaultInterfaceScaleFor(Vec2 dips) {
-    // The design's smallest control, and the drawn size below which it is hard to aim at even
-    // with its touch area grown to 48 dips (a phone shows it at about 32).
-    constexpr float kControl = 56, kAim = 40;
-    const float dipsPerPixel = CanvasScaleFor(dips, 1);
-    if (!(dipsPerPixel > 0)) return 1;
-    return std::clamp(kAim / (kControl * dipsPerPixel), 1.0f, kMaxInterfaceScale);
+    // A NaN (a damaged store) falls back to the default rather than into the range's end.
+    interfaceScale_ = !std::isnan(scale) ? std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale)
+                                     : kDefaultInterfaceScale;
 }
 
 float RenderContext::CanvasScale() const {

@@ -7,8 +7,7 @@
 // Pixel coordinates have y down, (0, 0) top left of the output. The interface canvas maps onto
 // the output by CanvasScale(): at least 1280 x 720 logical pixels are visible, the longer side of
 // a wider or taller screen shows more (see CanvasSize()). The player's interface scale multiplies
-// that: above 1 every control and text is drawn larger and less of the canvas fits, below 1 more
-// fits. A device-independent pixel (dip) is a window point (a CSS pixel in the browser); a
+// that: below 1 every control and text is drawn smaller and more of the canvas fits. A device-independent pixel (dip) is a window point (a CSS pixel in the browser); a
 // headless output has one pixel per dip.
 
 #include <cstdint>
@@ -62,18 +61,15 @@ class RenderContext {
     static float CanvasScaleFor(Vec2 outputPixels, float interfaceScale);
     static Vec2 CanvasSizeFor(Vec2 outputPixels, float interfaceScale);
 
-    // The interface scale, one for the whole program (the window and screenshots follow it).
-    // 0 means none was chosen: the screen's default (DefaultInterfaceScaleFor) is used. Other
-    // values are kept within the range.
-    static constexpr float kMinInterfaceScale = 0.8f, kMaxInterfaceScale = 1.25f;
+    // The interface scale, one for the whole program (the window and screenshots follow it),
+    // kept within the range. The layouts are drawn for a canvas of at least 1280 x 720, and any
+    // scale above 1 would make it smaller on every screen (the dashboard then overlaps itself),
+    // so 1 is the top: larger screens can show more at a smaller scale, small ones rely on the
+    // touch areas (UiInput) for fingers. 1 is also the default, the size the layouts are drawn at.
+    static constexpr float kMinInterfaceScale = 0.8f, kMaxInterfaceScale = 1.0f;
+    static constexpr float kDefaultInterfaceScale = 1.0f;
     static void SetInterfaceScale(float scale);
-    static float InterfaceScaleSetting() { return interfaceScale_; }
-    float InterfaceScale() const;  // the one in use on this output
-    // The one in use on the output whose size was set last (what the options page shows).
-    static float InterfaceScaleInUse() { return ScaleFor(lastDips_); }
-    // Scale 1 where a 56-pixel control is drawn at least 40 dips large; on a smaller screen (a
-    // phone held sideways) the larger scale that makes it so, up to the range's top.
-    static float DefaultInterfaceScaleFor(Vec2 dips);
+    static float InterfaceScale() { return interfaceScale_; }
 
     // The output in device-independent pixels: the window's size in points, read with the output
     // size; without a window, one dip a pixel.
@@ -157,8 +153,6 @@ class RenderContext {
     int width_ = 1280, height_ = 720;
     Vec2 dips_{1280, 720};
     static float interfaceScale_;
-    static Vec2 lastDips_;
-    static float ScaleFor(Vec2 dips);
     std::unordered_map<const Art*, ArtTextures> arts_;
     std::unordered_map<const Art*, std::pair<ArtRef, Texture>> tiles_;
     int drawCalls_ = 0;

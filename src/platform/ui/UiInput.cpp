@@ -1,6 +1,7 @@
 #include "platform/ui/UiInput.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/Scene.hpp"
@@ -103,8 +104,17 @@ void UiInput::End(long id, const PointerEvent& event, Vec2 canvasSize, bool canc
     if (found == captured_.end()) return;
     const Ref<Widget> widget = found->second;
     captured_.erase(found);
-    if (Widget* w = widget.Get())
-        w->PointerUp(id, event.position, w->RectOf(canvasSize), cancelled);
+    if (Widget* w = widget.Get()) {
+        // A finger lifted within the touch area is lifted on the control (a tap beside a small
+        // button clicks it), so it is handed over at the nearest point of the drawn rectangle.
+        const Rect rect = w->RectOf(canvasSize);
+        Vec2 position = event.position;
+        if (TouchArea(rect).Contains(position)) {
+            position.x = std::clamp(position.x, rect.x, std::nextafter(rect.Right(), rect.x));
+            position.y = std::clamp(position.y, rect.y, std::nextafter(rect.Bottom(), rect.y));
+        }
+        w->PointerUp(id, position, rect, cancelled);
+    }
 }
 
 void UiInput::CancelAll(Vec2 canvasSize) {

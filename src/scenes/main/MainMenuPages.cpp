@@ -83,8 +83,7 @@ SceneObject& BuildOptionsPage(const MenuContext& c) {
     ui::ShowOnClick(close, handle, false);
     ui::BeepOnClick(close, c.beep);
 
-    // Three sliders, each a row of its name, the lever and its two ends' words. The card stays
-    // short enough for the canvas at the top interface scale (576 logical pixels high).
+    // Three sliders, each a row of its name, the lever and its two ends' words.
     const float width = 600 - 2 * kPad;
     const auto row = [&](std::string_view name, std::string_view title, float top, float maximum,
                          Color fill, std::string low, std::string high) -> Slider& {
