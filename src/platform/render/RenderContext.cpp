@@ -104,7 +104,7 @@ Vec2 RenderContext::CanvasSizeFor(Vec2 outputPixels, float interfaceScale) {
 void RenderContext::SetInterfaceScale(float scale) {
     // A NaN (a damaged store) falls back to the default rather than into the range's end.
     interfaceScale_ = !std::isnan(scale) ? std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale)
-                                     : kDefaultInterfaceScale;
+                                         : kDefaultInterfaceScale;
 }
 
 float RenderContext::CanvasScale() const {

@@ -7,8 +7,9 @@
 // Pixel coordinates have y down, (0, 0) top left of the output. The interface canvas maps onto
 // the output by CanvasScale(): at least 1280 x 720 logical pixels are visible, the longer side of
 // a wider or taller screen shows more (see CanvasSize()). The player's interface scale multiplies
-// that: below 1 every control and text is drawn smaller and more of the canvas fits. A device-independent pixel (dip) is a window point (a CSS pixel in the browser); a
-// headless output has one pixel per dip.
+// that: below 1 every control and text is drawn smaller and more of the canvas fits. A
+// device-independent pixel (dip) is a window point (a CSS pixel in the browser); a headless
+// output has one pixel per dip.
 
 #include <cstdint>
 #include <memory>
