@@ -3,6 +3,8 @@
 #   make test   installs what is missing, builds, and runs every test
 # Other targets: make build, make bench, make sanitize (tests under ASan and UBSan),
 # make format-check (clang-format differences fail), make clean. WERROR=ON makes warnings errors.
+# The browser build: make web (into build-web/site), make web-serve (on http://127.0.0.1:8080),
+# make web-test (the browser tests in headless Chromium).
 
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -16,12 +18,25 @@ PACKAGES := build-essential cmake pkg-config libbox2d-dev libsdl2-dev libsdl2-tt
             fonts-dejavu-core clang-format \
             xvfb xauth xdotool
 
+# The browser build's tools: Debian's Emscripten (with the acorn module its optimiser needs),
+# dpkg-source for the libraries' source packages, the font, and Chromium with Node.js for the
+# browser tests.
+WEB_PACKAGES := emscripten node-acorn dpkg-dev cmake fonts-dejavu-core nlohmann-json3-dev \
+                python3 python3-fonttools chromium nodejs
+WEB_BUILD    ?= build-web
+WEB_PORT     ?= 8080
+WEB_BUILD_TYPE ?= Release
+# Debian installs node modules here; Emscripten's tools look for acorn through NODE_PATH.
+export NODE_PATH := /usr/share/nodejs
+
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench sanitize format-check clean
+.PHONY: deps configure build run test bench sanitize format-check clean web-deps web web-serve \
+        web-test
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs the Debian packages in $(1) that are missing.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -29,6 +44,10 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DOY_WERROR=$(WERROR) $(CMAKE_ARGS)
@@ -53,4 +72,27 @@ format-check: deps
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize $(WEB_BUILD)
+
+# The libraries for the browser, built once from Debian's source packages (web/deps.sh).
+web-deps:
+	$(call install_missing,$(WEB_PACKAGES))
+	JOBS=$(JOBS) bash web/deps.sh $(WEB_BUILD)
+
+# The game as a web page in $(WEB_BUILD)/site: our page, orbitalyard.js and orbitalyard.wasm.
+web: web-deps
+	bash web/subset-fonts.sh $(WEB_BUILD)/fonts
+	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
+	  -DOY_WERROR=$(WERROR) \
+	  -DCMAKE_FIND_ROOT_PATH=$(abspath $(WEB_BUILD))/deps/prefix \
+	  -DCMAKE_PREFIX_PATH=$(abspath $(WEB_BUILD))/deps/prefix \
+	  -DOY_FONT_FILE=$(abspath $(WEB_BUILD))/fonts/DejaVuSans.ttf \
+	  -DOY_FONT_BOLD_FILE=$(abspath $(WEB_BUILD))/fonts/DejaVuSans-Bold.ttf
+	cmake --build $(WEB_BUILD)/game -j $(JOBS) --target orbitalyard
+	rm -rf $(WEB_BUILD)/site && mkdir -p $(WEB_BUILD)/site
+	cp web/page/index.html web/page/page.css web/page/page.js $(WEB_BUILD)/site/
+	cp $(WEB_BUILD)/game/orbitalyard.js $(WEB_BUILD)/game/orbitalyard.wasm $(WEB_BUILD)/site/
+
+web-serve: web
+	@echo "Orbital Yard: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site

@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
+#include "platform/NumberText.hpp"
 #include "platform/QuotedText.hpp"
 
 namespace oy {
@@ -37,11 +39,9 @@ bool IsDecimalDigits(std::string_view text) {
 std::string ApplySeconds(std::string_view name, std::string_view value,
                          CommandLineOptions& options) {
     double seconds = 0;
-    const char* end = value.data() + value.size();
-    // from_chars accepts "inf" and "nan" and reports "1e999" as out of range; a leading '-' is
+    // "inf" and "nan" are read but not finite, "1e999" is out of range; a leading '-' is
     // refused even for "-0" so that every accepted text reads as a time.
-    const auto [ptr, ec] = std::from_chars(value.data(), end, seconds);
-    if (value.empty() || value.front() == '-' || ec != std::errc() || ptr != end ||
+    if (value.empty() || value.front() == '-' || !ParseDecimal(value, seconds) ||
         !std::isfinite(seconds)) {
         return std::string(name) + " takes a number of seconds >= 0, not " + Quoted(value);
     }
@@ -323,6 +323,12 @@ std::string UsageText() {
         }
     }
     return text;
+}
+
+// Written by length so that no byte of the message can end it early.
+void PrintError(const std::string& message) {
+    const std::string line = "orbitalyard: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace oy

@@ -57,4 +57,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 // The option list for --help and for bad arguments; ends with a newline.
 std::string UsageText();
 
+// "orbitalyard: MESSAGE" as one line on standard error.
+void PrintError(const std::string& message);
+
 }  // namespace oy

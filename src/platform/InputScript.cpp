@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/FileSystem.hpp"
+#include "platform/NumberText.hpp"
 #include "platform/QuotedText.hpp"
 
 namespace oy {
@@ -51,9 +52,7 @@ std::string_view CanonicalKey(std::string_view name) {
 
 template <typename Number>
 bool ParseFinite(std::string_view text, Number& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
+    return ParseDecimal(text, out) && std::isfinite(out);
 }
 
 std::string_view ActionName(InputAction action) {
@@ -165,14 +164,6 @@ InputScriptParse Fail(std::string_view sourceName, int line, const std::string& 
     return result;
 }
 
-// Shortest text that reads back to the same value.
-template <typename Number>
-std::string ShortestText(Number value) {
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
-}
-
 InputScriptParse ReadFailure(const std::string& path, const std::string& why) {
     InputScriptParse result;
     result.error = Escaped(path) + ": cannot read the input script (" + why + ")";
@@ -244,11 +235,11 @@ InputScriptParse LoadInputScript(const std::string& path) {
 }
 
 std::string FormatInputEvent(const InputEvent& event) {
-    std::string line = ShortestText(event.time);
+    std::string line = ShortestDecimal(event.time);
     line.append(" ").append(ActionName(event.action)).append(" ").append(event.target);
     if (event.action == InputAction::KeyDown) line += " down";
     if (event.action == InputAction::KeyUp) line += " up";
-    if (event.action == InputAction::Slider) line.append(" ").append(ShortestText(event.value));
+    if (event.action == InputAction::Slider) line.append(" ").append(ShortestDecimal(event.value));
     return line;
 }
 

@@ -59,10 +59,39 @@ std::string EntryFromJson(const nlohmann::json& entry, SettingsValue& out) {
     return "has unknown type " + Quoted(type);
 }
 
-// The parse itself; nlohmann reports bad JSON by throwing, which ParseSettings catches.
+// Finds where bad JSON goes wrong, for the message; the parse itself never throws, as the
+// browser build runs without exceptions.
+class FirstError : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    std::size_t byte = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        byte = position;
+        return false;
+    }
+};
+
 std::string ParseDocument(std::string_view bytes, SettingsValues& values) {
     if (bytes.empty()) return "empty file";
-    const nlohmann::json doc = nlohmann::json::parse(bytes);
+    const nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        FirstError error;
+        nlohmann::json::sax_parse(bytes, &error);
+        return "invalid JSON at byte " + std::to_string(error.byte);
+    }
     if (!doc.is_object() || doc.size() != 2) return "not an object with \"version\" and \"values\"";
     const auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() ||
@@ -110,27 +139,17 @@ nlohmann::ordered_json Document(const SettingsValues& values) {
 
 bool ParseSettings(std::string_view bytes, SettingsValues& values, std::string& reason) {
     values.clear();
-    try {
-        reason = ParseDocument(bytes, values);
-    } catch (const nlohmann::json::parse_error& e) {
-        reason = "invalid JSON at byte " + std::to_string(e.byte);
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
+    reason = ParseDocument(bytes, values);
     if (!reason.empty()) values.clear();
     return reason.empty();
 }
 
 bool SerializeSettings(const SettingsValues& values, std::string& bytes, std::string& reason) {
-    try {
-        // Invalid UTF-8 is replaced rather than failing the save: the file must stay valid JSON.
-        bytes =
-            Document(values).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+    // Invalid UTF-8 is replaced rather than failing the save: the file must stay valid JSON, and
+    // with the replacement the writer has no error left to throw.
+    bytes = Document(values).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
             "\n";
-    } catch (const std::exception& e) {
-        reason = e.what();
-        return false;
-    }
+    reason.clear();
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 
-#include <bit>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -175,7 +175,7 @@ bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const auto* f = std::get_if<float>(&a)) {
         // Bits, not ==: NaN equals itself and -0.0 differs from 0.0, as they do on the disk.
-        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }
@@ -429,6 +429,7 @@ bool SettingsStore::Save() {
     }
     dirty_ = false;
     saveError_.clear();
+    ++savesWritten_;
 
     if (const int error = SyncFolder(*files_, folder); error != 0) {
         ReportOnce(kFailFolderSync, "settings saved to " + Quoted(file_.string()) +

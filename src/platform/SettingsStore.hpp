@@ -76,6 +76,9 @@ class SettingsStore {
     bool Save();
     // Why the last save failed, one line ("" when it did not fail), for the program's last word.
     const std::string& SaveError() const { return saveError_; }
+    // Files written so far: a host that must copy the folder elsewhere (the browser's IndexedDB)
+    // does so when this moves on.
+    std::uint64_t SavesWritten() const { return savesWritten_; }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -102,6 +105,7 @@ class SettingsStore {
     FileSystem* files_ = &FileSystem::Posix();
     SettingsValues values_;
     bool dirty_ = false;
+    std::uint64_t savesWritten_ = 0;
     // Not empty while this run must leave the files alone: why they could not be read.
     std::string handsOff_;
     std::string saveError_;

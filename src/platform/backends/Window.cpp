@@ -149,6 +149,7 @@ void Window::Pointer(Scene* scene, long id, int phase, Vec2 outputPixels) {
     pointer.id = id;
     pointer.phase = static_cast<PointerPhase>(phase);
     pointer.position = CanvasFromOutput(outputPixels);
+    input_.SetCanvasPixelsPerDip(context_->CanvasPixelsPerDip());
     input_.Handle(*scene, pointer, context_->CanvasSize());
 }
 

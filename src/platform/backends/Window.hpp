@@ -46,6 +46,7 @@ class Window : public FrameListener {
     void ToggleFullScreen();
 
     RenderContext& Context() { return *context_; }
+    const RenderContext& Context() const { return *context_; }
     SDL_Window* Native() const { return window_; }
 
   private:

@@ -1,7 +1,9 @@
 #include "platform/render/Screenshot.hpp"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include "platform/DebugLog.hpp"
 
@@ -20,7 +22,13 @@ bool SavePng(SDL_Renderer* renderer, int width, int height, const std::string& f
     }
     bool saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                       surface->pitch) == 0;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no PNG writer (the page's own canvas is the screenshot there).
+    saved = false;
+    SDL_SetError("the browser build writes no PNG files");
+#else
     if (saved) saved = IMG_SavePNG(surface, file.c_str()) == 0;
+#endif
     if (!saved) {
         DebugLog::Write("Screenshot " + file + " not written: " + SDL_GetError() +
                         " (is the folder there and writable?)");

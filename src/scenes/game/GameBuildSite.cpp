@@ -185,8 +185,8 @@ std::array<ObjectHandle, 2> StockAndMarkers(Scene& scene, SceneObject& root, Sce
 // the builder's restart) shows them; the fuel pod's runs from the start, as no hand-over shows
 // it and its start resumes an interrupted intake.
 template <class Anime>
-Anime& PodStage(Scene& scene, std::string_view name, std::string_view inPlaceName, int stage,
-                const Drones& drones, const Payloads& payloads) {
+Anime& PodStageScript(Scene& scene, std::string_view name, std::string_view inPlaceName, int stage,
+                      const Drones& drones, const Payloads& payloads) {
     SceneObject& root = scene.CreateObject(name);
     if (stage < kPodStages) root.SetActive(false);
     Anime& anime = root.Add<Anime>();
@@ -355,14 +355,14 @@ void BuildBuildSite(Scene& scene, SceneObject& dashboard) {
 
     // Stage 1 starts the script named after the third pod (the log's texts count the pods in
     // delivery order).
-    auto& pod3 = PodStage<ConstructionPod3Anime>(scene, "ConstructionPod3Anime", "Pod3InPlace", 1,
-                                                 drones, payloads);
-    auto& pod2 = PodStage<ConstructionPod2Anime>(scene, "ConstructionPod2Anime", "Pod2InPlace", 2,
-                                                 drones, payloads);
-    auto& pod1 = PodStage<ConstructionPod1Anime>(scene, "ConstructionPod1Anime", "Pod1InPlace", 3,
-                                                 drones, payloads);
-    auto& fuel = PodStage<ConstructionPodFuelPodAnime>(scene, "ConstructionPodFuelPodAnime",
-                                                       "FuelPodInPlace", 4, drones, payloads);
+    auto& pod3 = PodStageScript<ConstructionPod3Anime>(scene, "ConstructionPod3Anime",
+                                                       "Pod3InPlace", 1, drones, payloads);
+    auto& pod2 = PodStageScript<ConstructionPod2Anime>(scene, "ConstructionPod2Anime",
+                                                       "Pod2InPlace", 2, drones, payloads);
+    auto& pod1 = PodStageScript<ConstructionPod1Anime>(scene, "ConstructionPod1Anime",
+                                                       "Pod1InPlace", 3, drones, payloads);
+    auto& fuel = PodStageScript<ConstructionPodFuelPodAnime>(scene, "ConstructionPodFuelPodAnime",
+                                                             "FuelPodInPlace", 4, drones, payloads);
     builder.constructionpod3anime = pod3.Owner().Handle();
     builder.constructionpod2anime = pod2.Owner().Handle();
     builder.constructionpod1anime = pod1.Owner().Handle();

@@ -16,7 +16,6 @@ constexpr Color kSteelDark = Color::Hex(0x2c3139);
 constexpr Color kSteelLit = Color::Hex(0xaab3bf);
 constexpr Color kHullGrey = Color::Hex(0x3e4a5a);
 constexpr Color kHullRed = Color::Hex(0x8a2a22);
-constexpr Color kDeckGrey = Color::Hex(0x6f7784);
 constexpr Color kYellow = Color::Hex(0xf5c400);
 constexpr Color kLamp = Color::Hex(0xfff0b0);
 constexpr Color kGreenLight = Color::Hex(0x4dff88);
