@@ -22,9 +22,10 @@ PACKAGES := build-essential cmake pkg-config libbox2d-dev libsdl2-dev libsdl2-tt
 # dpkg-source for the libraries' source packages, the font, and Chromium with Node.js for the
 # browser tests.
 WEB_PACKAGES := emscripten node-acorn dpkg-dev cmake fonts-dejavu-core nlohmann-json3-dev \
-                python3 chromium nodejs
+                python3 python3-fonttools chromium nodejs
 WEB_BUILD    ?= build-web
 WEB_PORT     ?= 8080
+WEB_BUILD_TYPE ?= Release
 # Debian installs node modules here; Emscripten's tools look for acorn through NODE_PATH.
 export NODE_PATH := /usr/share/nodejs
 
@@ -80,9 +81,13 @@ web-deps:
 
 # The game as a web page in $(WEB_BUILD)/site: our page, orbitalyard.js and orbitalyard.wasm.
 web: web-deps
-	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=Release -DOY_WERROR=$(WERROR) \
+	bash web/subset-fonts.sh $(WEB_BUILD)/fonts
+	emcmake cmake -S . -B $(WEB_BUILD)/game -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
+	  -DOY_WERROR=$(WERROR) \
 	  -DCMAKE_FIND_ROOT_PATH=$(abspath $(WEB_BUILD))/deps/prefix \
-	  -DCMAKE_PREFIX_PATH=$(abspath $(WEB_BUILD))/deps/prefix
+	  -DCMAKE_PREFIX_PATH=$(abspath $(WEB_BUILD))/deps/prefix \
+	  -DOY_FONT_FILE=$(abspath $(WEB_BUILD))/fonts/DejaVuSans.ttf \
+	  -DOY_FONT_BOLD_FILE=$(abspath $(WEB_BUILD))/fonts/DejaVuSans-Bold.ttf
 	cmake --build $(WEB_BUILD)/game -j $(JOBS) --target orbitalyard
 	rm -rf $(WEB_BUILD)/site && mkdir -p $(WEB_BUILD)/site
 	cp web/page/index.html web/page/page.css web/page/page.js $(WEB_BUILD)/site/

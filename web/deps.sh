@@ -48,7 +48,9 @@ APT_OPTS=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$APT/sourc
 [ "$(id -u)" -eq 0 ] && APT_OPTS+=(-o APT::Sandbox::User=root)
 
 echo "web deps: fetching the source packages ${SOURCE_PACKAGES[*]}"
-apt-get "${APT_OPTS[@]}" -qq update
+# A third-party entry without sources of its own fails its part of the update; what matters is
+# that Debian's sources arrive, which the download below finds out.
+apt-get "${APT_OPTS[@]}" -qq update || echo "web deps: some apt sources have no deb-src; going on"
 SRC="$DEPS/src"
 rm -rf "$SRC"
 mkdir -p "$SRC"

@@ -11,8 +11,9 @@
 namespace oy {
 
 // Exit status: 0 done; 1 the run failed (the progress could not be saved, a screenshot, the
-// recording or the state dump could not be written, no window, or an --until-* or --games goal
-// was not reached before --seconds ran out or the run was interrupted); 2 bad arguments.
+// recording or the state dump could not be written, or an --until-* or --games goal was not
+// reached before --seconds ran out or the run was interrupted); 2 bad arguments, or no window
+// (no display).
 // Autoplay and --until-* runs end with a one-line summary on standard output (UnattendedRun).
 int RunApplication(const std::vector<std::string>& args);
 

@@ -33,8 +33,6 @@ ProgramRun::ProgramRun(const CommandLineOptions& options, std::unique_ptr<SceneD
       unattended_(options) {
     SettingsStore::InstallShared(&store_);
     AudioMixer::InstallShared(&mixer_);
-    ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
-    PrepareGame();
 }
 
 ProgramRun::~ProgramRun() {
@@ -55,12 +53,15 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const CommandLineOptions& options,
         std::string error;
         run->window_ = Window::Open(options.width, options.height, run->input_, error);
         if (!run->window_) {
-            PrintError(error + " (use --headless to run without one)");
-            status = 1;
+            // No display for it: one line, before the game says anything else (exit status 2).
+            PrintError(error + "; use --headless to run without a window");
+            status = 2;
             return nullptr;
         }
         run->mixer_.OpenDevice();
     }
+    ClipLibrary::Shared();  // synthesise the clips now rather than at the first sound
+    PrepareGame();
     run->director_->LoadNow(firstScene);
     if (options.listControls) {
         // The store may have been read, but nothing of this look is saved.

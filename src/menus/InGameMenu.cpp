@@ -8,6 +8,8 @@ namespace oy {
 
 void InGameMenu::OnStart() {
     escapeHeld_ = Keyboard::IsHeld(Key::Escape);
+    // The menu's own beep is heard while the game stands still behind it.
+    if (AudioSource* sound = beep.Get()) sound->SetPlaysWhilePaused(true);
 }
 
 void InGameMenu::OnFrame() {
@@ -37,6 +39,7 @@ void InGameMenu::SetOpen(bool open) {
     SceneObject* dialog = Need(panel, "panel");
     if (!dialog) return;
     dialog->SetActive(open);
+    GetScene().Pause().Set(PauseReason::Menu, open);
     Play(beep, "beep");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/InterfaceScale.hpp"
 #include "menus/MasterVolume.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
@@ -11,6 +12,9 @@
 namespace oy {
 
 void OptionsController::OnStart() {
+    if (Slider* slider = Need(scaleslider, "scaleslider")) {
+        slider->AddValueListener([this](float value) { ScaleChanged(value); });
+    }
     ShowStored();
 }
 
@@ -26,6 +30,19 @@ void OptionsController::ShowStored() {
     if (TextLabel* label = Need(score, "score")) {
         label->SetText(std::to_string(PlayerPrefsManager::GetMasterScore()));
     }
+    ShowScale(InterfaceScale::Current());
+}
+
+void OptionsController::ShowScale(float scale) {
+    // Without notifying: showing the scale in use must not store it.
+    if (Slider* slider = Need(scaleslider, "scaleslider")) slider->SetValueWithoutNotify(scale);
+    if (TextLabel* label = Need(scalevalue, "scalevalue")) {
+        label->SetText(std::to_string(InterfaceScale::Percent(scale)) + "%");
+    }
+}
+
+void OptionsController::ScaleChanged(float value) {
+    ShowScale(InterfaceScale::Store(value));
 }
 
 void OptionsController::SaveandExit() {

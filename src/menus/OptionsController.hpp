@@ -8,6 +8,11 @@
 // The page always shows what the game plays and what it would store: the volume slider shows
 // full volume while none was ever stored (MasterVolume::Current), the page shows the store again
 // each time it is opened, and after a reset, so that leaving it keeps what is stored.
+//
+// The interface size slider is this port's own: it stores and applies the interface scale as soon
+// as it moves (InterfaceScale::Store), in steps of five percent, and shows it as a percentage. It
+// is not stored on leaving, so the default is never stored unchosen, and the reset to the
+// defaults leaves it alone (it is a setting of the device, not of the game).
 
 #include <string_view>
 
@@ -24,6 +29,8 @@ class OptionsController : public Script {
     Ref<Slider> volumeslider;      // (scene) master volume, 0 to 1
     Ref<Slider> difficultyslider;  // (scene) difficulty, 0 to 3
     Ref<TextLabel> score;          // (scene) stored score, in decimal
+    Ref<Slider> scaleslider;       // (scene) interface scale, 0.8 to 1
+    Ref<TextLabel> scalevalue;     // (scene) the interface scale as "100%"
     int scorebutton = 10;          // value written by the score test button
 
     // Show the stored volume, difficulty and score, on start and when shown again.
@@ -41,6 +48,8 @@ class OptionsController : public Script {
 
   private:
     void ShowStored();
+    void ShowScale(float scale);
+    void ScaleChanged(float value);
     void StoreSliders();
 };
 

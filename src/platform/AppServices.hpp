@@ -12,7 +12,9 @@ class AppServices {
   public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
-    // Never let the screen sleep while the game runs (true), or let the system decide.
+    // Never let the screen sleep while this scene runs (true), or let the system decide. The
+    // request belongs to the scene: every scene load resets it (SceneDirector), and the window
+    // lets the screen sleep while the app is in the background whatever was asked.
     static void SetKeepScreenAwake(bool awake);
     static bool KeepScreenAwake();
 

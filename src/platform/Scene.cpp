@@ -130,10 +130,19 @@ void Scene::PhysicsTick() {
 }
 
 void Scene::FrameTick() {
+    TickScripts(false);
+}
+
+void Scene::PausedFrameTick() {
+    TickScripts(true);
+}
+
+void Scene::TickScripts(bool pausedOnly) {
     RunStarts();
     const std::size_t count = scripts_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Script* script = scripts_[i];
+        if (pausedOnly && !script->RunsWhilePaused()) continue;
         if (script->started_ && script->Owner().IsActive() && !script->Owner().destroyPending_) {
             script->OnFrame();
         }

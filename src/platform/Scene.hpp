@@ -18,6 +18,7 @@
 #include "platform/Clock.hpp"
 #include "platform/DelayedCalls.hpp"
 #include "platform/Math.hpp"
+#include "platform/PauseState.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Template.hpp"
 
@@ -79,6 +80,9 @@ class Scene {
     DelayedCalls& Calls() { return calls_; }
     const DelayedCalls& Calls() const { return calls_; }
     PhysicsWorld& Physics() { return *physics_; }
+    // Why this scene stands still (the in-game menu); the application's reasons are the loop's.
+    PauseState& Pause() { return pause_; }
+    const PauseState& Pause() const { return pause_; }
     // The director that loaded this scene; scene changes go through it (null in bare tests).
     SceneDirector* Director() const { return director_; }
 
@@ -87,6 +91,8 @@ class Scene {
     void PhysicsTick();
     void RunDelayedCalls() { calls_.RunDue(clock_.Time()); }
     void FrameTick();
+    // A paused frame's tick: only the scripts that run while paused (Script::RunsWhilePaused).
+    void PausedFrameTick();
     void FlushDestroyed();
 
   private:
@@ -96,6 +102,7 @@ class Scene {
     void CompleteBuild();
     void RunCreation(Script& script);
     void RunStarts();
+    void TickScripts(bool pausedOnly);
     void DestroyNow(SceneObject& object);
     void MarkDestroyPending(SceneObject& object);
     template <class Match>
@@ -104,6 +111,7 @@ class Scene {
     std::string name_;
     SceneDirector* director_;
     Clock clock_;
+    PauseState pause_;
     DelayedCalls calls_;
     std::unique_ptr<PhysicsWorld> physics_;  // outlives the objects, whose bodies it holds
     std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -1,5 +1,6 @@
 #include "platform/SceneDirector.hpp"
 
+#include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/audio/AudioMixer.hpp"
 
@@ -58,6 +59,8 @@ bool SceneDirector::LoadNow(std::string_view name) {
     active_.reset();
     // Sounds that belong to no object (one-shots) end with the scene that played them.
     AudioMixer::Shared().StopAll();
+    // Keeping the screen awake is the new scene's to ask for (a game scene does, a menu not).
+    AppServices::SetKeepScreenAwake(false);
     active_ = std::make_unique<Scene>(entry->name, this);
     {
         Scene::Build build(*active_);

@@ -3,7 +3,8 @@
 // scene change (load by name, reload the active one); the change happens at the end of the
 // frame, when the loop calls ApplyPending(): the old scene with all its objects, scripts and
 // pending delayed calls goes, the new one is built and started. Class-wide (static) values of
-// the game's classes are untouched by this, so they carry over.
+// the game's classes are untouched by this, so they carry over; the request to keep the screen
+// awake does not (AppServices), nor the in-game menu's pause (the scene's own).
 
 #include <functional>
 #include <memory>

@@ -9,6 +9,7 @@
 //                 a loaded scene: the scene-start step, after all creation steps)
 //   OnPhysics     every physics tick (50 per second) while active, before the physics step
 //   OnFrame       every frame tick (30 per second) while active, after the due delayed calls
+//                 (none of these steps runs while the game is paused; see RunsWhilePaused)
 //   OnTriggerContact / OnTriggerLeave  a trigger shape of its object began or stopped touching
 //                 another object's shape; `other` is that object
 //
@@ -46,6 +47,9 @@ class Script : public Component {
     virtual void OnFrame() {}
     virtual void OnTriggerContact(SceneObject& /*other*/) {}
     virtual void OnTriggerLeave(SceneObject& /*other*/) {}
+    // A script whose frame tick goes on while the game is paused (the in-game menu, which
+    // closes on Escape); every other script stands still then.
+    virtual bool RunsWhilePaused() const { return false; }
 
     bool IsCreated() const { return created_; }
     bool IsStarted() const { return started_; }

@@ -1,6 +1,7 @@
 #include "scenes/GameStartup.hpp"
 
 #include "dashboard/DashboardIndicators.hpp"
+#include "menus/InterfaceScale.hpp"
 #include "menus/MasterVolume.hpp"
 #include "state/AnimationController.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -14,6 +15,7 @@ void PrepareGame() {
     StaticsnVariables::LoadStoredProgress();
     AnimationController::LoadProgress();
     MasterVolume::ApplyStored();
+    InterfaceScale::ApplyStored();
 }
 
 }  // namespace oy

@@ -46,6 +46,44 @@ TextLabel& Caption(Scene& scene, std::string_view name, SceneObject* parent, std
     return caption;
 }
 
+StateMark& Mark(Scene& scene, std::string_view name, SceneObject* parent, StateMark::Source source,
+                float fontSize, Color color, Anchor anchor, Vec2 offset, Vec2 size) {
+    TextLabel& label =
+        Label(scene, name, parent, "", fontSize, color, anchor, offset, size, TextAlign::Center);
+    label.SetBold(true);
+    StateMark& mark = label.Owner().Add<StateMark>();
+    mark.mark = &label;
+    mark.SetSource(std::move(source));
+    return mark;
+}
+
+namespace {
+
+// A mark's source following a colour of a widget; blank once the widget is gone.
+template <class W>
+StateMark::Source MarkOf(W& widget, Color (W::*colour)() const,
+                         std::vector<StateMark::ColourGlyph> table) {
+    const Ref<W> watched = &widget;
+    return [watched, colour, table = std::move(table)] {
+        const W* found = watched.Get();
+        return found ? StateMark::GlyphFor((found->*colour)(), table) : std::string();
+    };
+}
+
+}  // namespace
+
+StateMark::Source MarkOfColour(TextLabel& label, std::vector<StateMark::ColourGlyph> table) {
+    return MarkOf(label, &TextLabel::GetColor, std::move(table));
+}
+
+StateMark::Source MarkOfColour(Button& button, std::vector<StateMark::ColourGlyph> table) {
+    return MarkOf(button, &Button::GetColor, std::move(table));
+}
+
+StateMark::Source MarkOfTextColour(Button& button, std::vector<StateMark::ColourGlyph> table) {
+    return MarkOf(button, &Button::TextColor, std::move(table));
+}
+
 Button& TextButton(Scene& scene, std::string_view name, SceneObject* parent, std::string text,
                    Color color, Anchor anchor, Vec2 offset, Vec2 size, float fontSize) {
     Button& button = Node(scene, name, parent).Add<Button>(std::move(text));

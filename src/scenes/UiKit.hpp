@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Handle.hpp"
 #include "platform/Scene.hpp"
@@ -21,6 +22,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
+#include "platform/ui/StateMark.hpp"
 #include "platform/ui/TextLabel.hpp"
 
 namespace oy::ui {
@@ -73,6 +75,15 @@ TextLabel& Label(Scene& scene, std::string_view name, SceneObject* parent, std::
 // A small bold caption in the accent colour, the heading of a group of controls.
 TextLabel& Caption(Scene& scene, std::string_view name, SceneObject* parent, std::string text,
                    Anchor anchor, Vec2 offset, Vec2 size, TextAlign align = TextAlign::Left);
+
+// A state mark: a bold label whose glyph `source` picks every frame (StateMark), a shape or a
+// word beside a state that is otherwise told by colour.
+StateMark& Mark(Scene& scene, std::string_view name, SceneObject* parent, StateMark::Source source,
+                float fontSize, Color color, Anchor anchor, Vec2 offset, Vec2 size);
+// Sources of a mark that follows a label's text colour or a button's colour, by a table.
+StateMark::Source MarkOfColour(TextLabel& label, std::vector<StateMark::ColourGlyph> table);
+StateMark::Source MarkOfColour(Button& button, std::vector<StateMark::ColourGlyph> table);
+StateMark::Source MarkOfTextColour(Button& button, std::vector<StateMark::ColourGlyph> table);
 
 // A rounded button with a text, in a role colour.
 Button& TextButton(Scene& scene, std::string_view name, SceneObject* parent, std::string text,

@@ -2,6 +2,7 @@
 
 #include "platform/DebugLog.hpp"
 #include "platform/SettingsStore.hpp"
+#include "platform/render/RenderContext.hpp"
 
 namespace oy {
 
@@ -50,6 +51,17 @@ void PlayerPrefsManager::SetMasterScore(std::int32_t score) {
 }
 std::int32_t PlayerPrefsManager::GetMasterScore() {
     return TakeInt(kMasterScore);
+}
+
+void PlayerPrefsManager::SetInterfaceScale(float scale) {
+    if (scale >= RenderContext::kMinInterfaceScale && scale <= RenderContext::kMaxInterfaceScale) {
+        Store().SetFloat(kInterfaceScale, scale);
+    } else {
+        DebugLog::Write("Interface scale out of range (0.8 to 1); the stored one stays");
+    }
+}
+float PlayerPrefsManager::GetInterfaceScale() {
+    return Store().GetFloat(kInterfaceScale);
 }
 
 void PlayerPrefsManager::SetStationBuild(std::int32_t value) {

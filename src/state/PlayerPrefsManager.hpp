@@ -3,10 +3,10 @@
 // persisted value has a static setter and getter here, under a fixed key; nothing else in the game
 // touches the settings store. A key that was never written reads as 0, 0.0 or "" (a first start).
 //
-// Only the two options are range-checked: the master volume (0 to 1) and the difficulty (0 to 3)
-// are refused outside their range with a line on the debug log, and the stored value stays. Every
-// other value is stored as given (the vehicle count goes negative, the drone state string is
-// repaired by the blackboard when it loads it).
+// Only the options are range-checked: the master volume (0 to 1), the difficulty (0 to 3) and the
+// interface scale (0.8 to 1) are refused outside their range with a line on the debug log, and
+// the stored value stays. Every other value is stored as given (the vehicle count goes negative,
+// the drone state string is repaired by the blackboard when it loads it).
 
 #include <cstdint>
 #include <string>
@@ -27,6 +27,10 @@ class PlayerPrefsManager {
     static float GetDifficulty();
     static void SetMasterScore(std::int32_t score);
     static std::int32_t GetMasterScore();
+    // The interface scale the player chose (RenderContext's range, refused outside it like the
+    // other options); 0 while none was chosen.
+    static void SetInterfaceScale(float scale);
+    static float GetInterfaceScale();
 
     // Build stage and material stores.
     static void SetStationBuild(std::int32_t value);
@@ -106,6 +110,8 @@ class PlayerPrefsManager {
     static constexpr std::string_view kStationStores = "Master_STORES_Int";
     static constexpr std::string_view kDroneStores = "Master_STORESDRONE_Int";
     static constexpr std::string_view kDroneState = "Master_SRONESTATE_Int";
+    // This port's own key, beside the original game's ones.
+    static constexpr std::string_view kInterfaceScale = "OrbitalYard_InterfaceScale_Float";
 };
 
 }  // namespace oy

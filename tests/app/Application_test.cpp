@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/ChildProgram.hpp"
 #include "support/RunProgram.hpp"
 
 namespace oy {
@@ -137,6 +139,38 @@ TEST(Application, ScriptedKeysAreAppliedAndUnansweredEventsReported) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("input script line 2"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("input script line 1"), std::string::npos) << "keys are answered";
+}
+
+// A desktop without a display: the game in a window says so in one line, points to --headless
+// and exits with 2, before anything is written. Both ways: no display named at all, and one that
+// SDL's video cannot reach.
+TEST(Application, WithoutADisplayTheWindowedGameSaysSoInOneLineAndExitsTwo) {
+    struct Case {
+        const char* name;
+        test::Environment environment;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no display named",
+         {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
+         "no display to open a window on"},
+        {"SDL cannot reach one",
+         {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}},
+         "cannot open a window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const test::ProgramRun run = test::RunWithEnvironment(
+            kProgram, {"--scene", "Game", "--seconds", "1", "--store", folder / "s.json"},
+            c.environment);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "s.json"));
+    }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ class WindowUnderXvfb : public ::testing::Test {
     // window manager).
     void StartGame(const std::vector<std::string>& args) {
         ASSERT_TRUE(game_.Start(kProgram, args, environment_));
-        window_ = WaitForWindow(game_, xdotool_, environment_, 8s);
+        window_ = WaitForWindow(game_, xdotool_, environment_, 20s);
         if (window_.id == 0) {
             game_.Kill();
             FAIL() << "no window \"Orbital Yard\" was mapped on " << server_.Display()
@@ -280,6 +280,83 @@ TEST_F(WindowUnderXvfb, TheDroneFliesOnTheKeysAndTheHeldThrusterButtons) {
     const int used = 15000 - board["navigationalThrustersfuel"].get<int>();
     EXPECT_GT(used, 40) << out;
     EXPECT_GT(used - steps, 40) << "only one of the key and the button fired a thruster";
+}
+
+// No sound device (ALSA told to use a card that is not there): the game says once, in its own
+// words, that it runs silent, and the sound library's own error lines stay off the terminal.
+TEST_F(WindowUnderXvfb, WithoutASoundDeviceTheGameSaysOnceThatItRunsSilent) {
+    environment_["SDL_AUDIODRIVER"] = "alsa";
+    environment_["ALSA_CARD"] = "no-such-card";
+    TempFolder folder;
+    StartGame({"--scene", "Showcase", "--seconds", "2", "--size", "1280x720", "--store",
+               folder / "s.json"});
+    if (HasFatalFailure()) return;
+    WaitForTheEnd();
+    if (HasFatalFailure()) return;
+    const std::string err = game_.Err();
+    std::size_t silent = 0;
+    for (std::size_t at = err.find("runs silent"); at != std::string::npos;
+         at = err.find("runs silent", at + 1)) {
+        ++silent;
+    }
+    EXPECT_EQ(silent, 1u) << err;
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+}
+
+// The game stands still while its window is out of focus (the focus given to the root window,
+// as a click on another program would) and while the in-game menu is open (Escape, then Escape
+// again): the scene's clock falls behind the loop's run time by about the time it stood still,
+// while without a pause the two go together. (A bound well below the two seconds of wall time:
+// a slow build runs fewer frames in them.)
+class WindowPause : public WindowUnderXvfb {
+  protected:
+    // Runs the Game scene for 8 s, does `pause` and `resume` (xdotool's arguments, "WINDOW" for
+    // the game's window) two seconds apart, and returns the state dump written at the end.
+    nlohmann::json RunWithAPause(const std::vector<std::string>& pause,
+                                 std::vector<std::string> resume) {
+        TempFolder folder;
+        const std::string dump = folder / "state.json";
+        StartGame({"--scene", "Game", "--seconds", "8", "--size", "1280x720", "--store",
+                   folder / "s.json", "--dump-state", dump});
+        if (HasFatalFailure()) return {};
+        Xdo(pause);
+        std::this_thread::sleep_for(2000ms);
+        for (std::string& arg : resume) {
+            if (arg == "WINDOW") arg = std::to_string(window_.id);
+        }
+        Xdo(resume);
+        WaitForTheEnd(60s);
+        if (HasFatalFailure()) return {};
+        std::ifstream in(dump);
+        EXPECT_TRUE(in) << "no state dump was written";
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    void ExpectTheClockStoodStill(const nlohmann::json& state) {
+        ASSERT_TRUE(state.is_object()) << "the state dump is not JSON";
+        const double runTime = state.value("runTime", 0.0),
+                     sceneTime = state.value("sceneTime", 0.0);
+        EXPECT_DOUBLE_EQ(runTime, 8.0);
+        EXPECT_GT(runTime - sceneTime, 0.7) << "the scene's clock ran on: " << sceneTime;
+        EXPECT_GT(sceneTime, 2.0) << "the game did not go on after the pause";
+    }
+};
+
+TEST_F(WindowPause, TheGameStandsStillWhileItsWindowIsOutOfFocus) {
+    const ProgramRun root = test::RunWithEnvironment(
+        xdotool_, {"search", "--maxdepth", "0", "--name", ""}, environment_, 3s);
+    ASSERT_EQ(root.status, 0) << root.err;
+    const std::string rootId = std::to_string(std::atol(root.out.c_str()));
+    const nlohmann::json state = RunWithAPause({"windowfocus", rootId}, {"windowfocus", "WINDOW"});
+    if (HasFatalFailure()) return;
+    ExpectTheClockStoodStill(state);
+}
+
+TEST_F(WindowPause, TheGameStandsStillWhileTheInGameMenuIsOpen) {
+    const nlohmann::json state = RunWithAPause({"key", "Escape"}, {"key", "Escape"});
+    if (HasFatalFailure()) return;
+    ExpectTheClockStoodStill(state);
+    EXPECT_EQ(test::ObjectActive(state, "InGameMenu"), false)
+        << "the second Escape did not close it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/SceneDirector.hpp"
 #include "platform/SettingsStore.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/TextLabel.hpp"
 #include "state/PlayerPrefsManager.hpp"
@@ -35,11 +36,15 @@ class OptionsTest : public ::testing::Test {
             options.difficultyslider =
                 &scene.CreateObject("Difficulty", &root).Add<Slider>(-1.0f, 5.0f, 2.5f);
             options.score = &scene.CreateObject("Score", &root).Add<TextLabel>("123");
+            options.scaleslider =
+                &scene.CreateObject("InterfaceScale", &root).Add<Slider>(0.8f, 1.0f, 0.9f);
+            options.scalevalue = &scene.CreateObject("ScaleValue", &root).Add<TextLabel>("?");
         };
         director.Register("Options", page);
         director.Register("ResetDefaults", page);
     }
     void TearDown() override {
+        RenderContext::SetInterfaceScale(RenderContext::kDefaultInterfaceScale);
         SettingsStore::InstallShared(nullptr);
         AudioMixer::InstallShared(nullptr);
     }
@@ -192,6 +197,34 @@ TEST_F(OptionsTest, PageWithoutItsSlidersStoresNoneOfThem) {
     EXPECT_EQ(P::GetMasterScore(), 10);
     EXPECT_FALSE(store.HasKey(P::kMasterVolume));
     EXPECT_FALSE(store.HasKey(P::kDifficulty));
+}
+
+// The interface size: shown as the scale in use, stored and applied the moment the slider moves
+// (in five-percent steps), never stored by merely opening or leaving the page, and left alone by
+// the reset to the defaults.
+TEST_F(OptionsTest, MovingTheSizeSliderStoresAndAppliesItAtOnce) {
+    OptionsController& options = Open();
+    EXPECT_FLOAT_EQ(options.scaleslider->Value(), 1) << "the default before any store";
+    EXPECT_EQ(options.scalevalue->Text(), "100%");
+    options.SaveandExit();
+    EXPECT_FALSE(store.HasKey(P::kInterfaceScale)) << "a default nobody chose is not stored";
+
+    options.scaleslider->SetValue(0.87f);
+    EXPECT_NEAR(P::GetInterfaceScale(), 0.85f, 1e-5f);
+    EXPECT_NEAR(RenderContext::InterfaceScale(), 0.85f, 1e-5f) << "applied without leaving";
+    EXPECT_NEAR(options.scaleslider->Value(), 0.85f, 1e-5f) << "the slider shows the step";
+    EXPECT_EQ(options.scalevalue->Text(), "85%");
+
+    options.ResetDefault();
+    EXPECT_NEAR(P::GetInterfaceScale(), 0.85f, 1e-5f);
+    EXPECT_EQ(options.scalevalue->Text(), "85%");
+}
+
+TEST_F(OptionsTest, AStoredSizeIsShownOnOpening) {
+    P::SetInterfaceScale(0.9f);
+    OptionsController& options = Open();
+    EXPECT_NEAR(options.scaleslider->Value(), 0.9f, 1e-5f);
+    EXPECT_EQ(options.scalevalue->Text(), "90%");
 }
 
 TEST(MasterVolume, AppliesTheStoredVolumeOrFullVolumeWhenNoneWasStored) {

@@ -59,6 +59,26 @@
     });
   }
 
+  // The screen stays on while the game asks for it (a game scene), where the browser allows; a
+  // lock is dropped by the browser when the page is hidden, so it is taken again on return.
+  var wantAwake = false, wakeLock = null;
+  function keepAwake(on) {
+    wantAwake = on;
+    if (!("wakeLock" in navigator)) return;
+    if (on && !wakeLock && document.visibilityState === "visible") {
+      navigator.wakeLock.request("screen").then(function (lock) {
+        wakeLock = lock;
+        lock.addEventListener("release", function () { wakeLock = null; });
+        if (!wantAwake) lock.release();
+      }).catch(function () { /* not allowed here (no gesture yet, low battery) */ });
+    } else if (!on && wakeLock) {
+      wakeLock.release();
+    }
+  }
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "visible" && wantAwake) keepAwake(true);
+  });
+
   function showStart() {
     if (started || stats.interactiveMs !== null) return;
     stats.interactiveMs = performance.now();
@@ -82,6 +102,7 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     oySyncStore: syncStore,
+    oyKeepAwake: keepAwake,
     oyFrame: function (ms) {
       if (stats.firstFrameMs === null) {
         stats.firstFrameMs = performance.now();

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <string>
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <unistd.h>
+#define OY_QUIET_STDERR 1
+#endif
 
 #include "platform/DebugLog.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -195,6 +202,34 @@ void SDLCALL FillDeviceBuffer(void* mixer, Uint8* stream, int bytes) {
     static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<float*>(stream), frames);
 }
 
+// The sound libraries under SDL (ALSA above all) write their own lines to standard error when
+// they find no device; the game says it once in its own words instead. These two keep their
+// lines off the terminal while the device is looked for: standard error goes to /dev/null and
+// comes back after. Elsewhere they do nothing.
+int SilenceStandardError() {
+#ifdef OY_QUIET_STDERR
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+    return saved;
+#else
+    return -1;
+#endif
+}
+
+void RestoreStandardError(int saved) {
+#ifdef OY_QUIET_STDERR
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+#else
+    (void)saved;
+#endif
+}
+
 AudioMixer* gInstalled = nullptr;
 std::uint64_t gLastVoiceId = 0;
 
@@ -213,25 +248,30 @@ AudioMixer::~AudioMixer() {
 
 bool AudioMixer::OpenDevice() {
     if (device_ != 0) return true;
+    const int savedError = SilenceStandardError();
+    std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        DebugLog::Write(std::string("No sound: SDL's audio did not start (") + SDL_GetError() +
-                        "); the game goes on silent. SDL_AUDIODRIVER picks another driver.");
-        return false;
+        problem = std::string("SDL's audio did not start (") + SDL_GetError() + ")";
+    } else {
+        SDL_AudioSpec want{};
+        want.freq = kSampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = kChannels;
+        want.samples = 1024;  // about 23 ms per block
+        want.callback = &FillDeviceBuffer;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        // No changes allowed: SDL converts to whatever the hardware wants.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            problem = std::string("no sound device opened (") + SDL_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    SDL_AudioSpec want{};
-    want.freq = kSampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = kChannels;
-    want.samples = 1024;  // about 23 ms per block
-    want.callback = &FillDeviceBuffer;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    RestoreStandardError(savedError);
     if (device_ == 0) {
-        DebugLog::Write(std::string("No sound: the audio device did not open (") + SDL_GetError() +
-                        "); the game goes on silent.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        DebugLog::Write("No sound: " + problem +
+                        "; the game runs silent. SDL_AUDIODRIVER picks another driver.");
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
@@ -276,15 +316,21 @@ void AudioMixer::StopAll() {
     Publish();  // heard at once, not only after the next frame
 }
 
-void AudioMixer::Advance(double seconds) {
+void AudioMixer::Advance(double seconds, Moving moving) {
     if (seconds > 0) {
         owedSamples_ += seconds * kSampleRate;
         const auto samples = static_cast<std::int64_t>(std::llround(owedSamples_));
         owedSamples_ -= static_cast<double>(samples);
-        for (AudioSource* source : sources_) source->Advance(samples);
-        for (OneShot& shot : oneShots_) shot.cursor += samples;
-        std::erase_if(oneShots_,
-                      [](const OneShot& shot) { return shot.cursor >= shot.clip->SampleCount(); });
+        const bool every = moving == Moving::EverySound;
+        for (AudioSource* source : sources_) {
+            if (every || source->playsWhilePaused_) source->Advance(samples);
+        }
+        if (every) {
+            for (OneShot& shot : oneShots_) shot.cursor += samples;
+            std::erase_if(oneShots_, [](const OneShot& shot) {
+                return shot.cursor >= shot.clip->SampleCount();
+            });
+        }
     }
     Publish();
 }
@@ -310,11 +356,13 @@ void AudioMixer::Publish() {
     float left, right;
     for (const AudioSource* source : sources_) {
         if (!source->playing_ || !source->clip_ || source->clip_->SampleCount() == 0) continue;
+        if (paused_ && !source->playsWhilePaused_) continue;
         PanGains(source->Position(), left, right);
         snapshot.voices.push_back({source->voice_, source->clip_, source->cursor_,
                                    left * source->volume_, right * source->volume_, source->loop_});
     }
     for (const OneShot& shot : oneShots_) {
+        if (paused_) break;
         PanGains(shot.position, left, right);
         snapshot.voices.push_back(
             {shot.voice, shot.clip, shot.cursor, left * shot.volume, right * shot.volume, false});

@@ -17,6 +17,8 @@
 // listener set (the camera's position), a sound 40 world units or more to one side plays at 40 %
 // in the far ear; without one every sound is centred.
 //
+// Pause: see SetPaused; the loop pauses the mixer whenever the game is paused.
+//
 // Silent mode: until OpenDevice() succeeds (a headless run never opens one) the mixer simply has
 // no device; every call works the same and nothing is heard. Tests call Mix() directly.
 
@@ -70,7 +72,14 @@ class AudioMixer {
     void StopAll();
 
     // The game thread's step, once per frame: playback moves on by this much simulated time.
-    void Advance(double seconds);
+    // A frame in which the game stood still moves on only the sources that play while paused.
+    enum class Moving { EverySound, SoundsWhilePaused };
+    void Advance(double seconds, Moving moving = Moving::EverySound);
+
+    // Paused: only the sources that play while paused are heard; every other sound fades out
+    // and, once resumed, goes on from where its playback stood. One-shots stand still too.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool IsPaused() const { return paused_; }
 
     // Renders the next `frames` stereo frames (interleaved left, right) of the last snapshot.
     // The device's callback calls it on the audio thread; tests call it when no device is open.
@@ -105,6 +114,7 @@ class AudioMixer {
     float master_ = 1;
     Vec2 listener_;
     bool hasListener_ = false;
+    bool paused_ = false;
     double owedSamples_ = 0;  // the fraction of a sample that Advance still owes
     std::unique_ptr<Renderer> renderer_;
     std::uint32_t device_ = 0;

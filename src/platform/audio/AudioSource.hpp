@@ -57,6 +57,11 @@ class AudioSource : public Component {
     bool PlayOnEnable() const { return playOnEnable_; }
     void SetPlayOnEnable(bool playOnEnable);
 
+    // An interface sound (a button's beep) goes on playing, and is heard, while the game is
+    // paused; every other sound stands still and is silent then (see AudioMixer::SetPaused).
+    bool PlaysWhilePaused() const { return playsWhilePaused_; }
+    void SetPlaysWhilePaused(bool plays) { playsWhilePaused_ = plays; }
+
     // Where the sound comes from: the object's world position.
     Vec2 Position() const;
 
@@ -79,6 +84,7 @@ class AudioSource : public Component {
     bool loop_ = false;
     bool enabled_ = true;
     bool playOnEnable_ = false;
+    bool playsWhilePaused_ = false;
     bool playing_ = false;
     bool attached_ = false;
     std::int64_t cursor_ = 0;  // samples into the clip

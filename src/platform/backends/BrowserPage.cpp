@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/AppServices.hpp"
 #include "platform/Keyboard.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -77,6 +78,16 @@ void BrowserPage::BeforeFrame(GameLoop&) {
 }
 
 void BrowserPage::AfterFrame(GameLoop&) {
+    // The page holds a screen wake lock while the game asks for the screen to stay on.
+    const int awake = AppServices::KeepScreenAwake() ? 1 : 0;
+    if (awake != awake_) {
+        awake_ = awake;
+        EM_ASM(
+            {
+                if (Module.oyKeepAwake) Module.oyKeepAwake(!!$0);
+            },
+            awake);
+    }
     const std::uint64_t saves = SettingsStore::Shared().SavesWritten();
     if (saves != synced_) {
         synced_ = saves;

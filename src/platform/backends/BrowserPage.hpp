@@ -11,6 +11,7 @@
 // the in-game menu as the key does. Each frame's cost in milliseconds is handed to the page,
 // which keeps the figures for its load and frame-time measurements. The browser tests tap the
 // controls where a player sees them: the page asks where a control is drawn, in canvas pixels.
+// The game's wish to keep the screen on becomes the page's screen wake lock.
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,7 @@ class BrowserPage : public FrameListener {
     static void SyncStore();
 
     std::uint64_t synced_ = 0;
+    int awake_ = -1;  // the wake lock last asked of the page: -1 never, 0 released, 1 held
     bool escapeHeld_ = false;
 };
 

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/AppServices.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/Keyboard.hpp"
+#include "platform/SettingsStore.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/ui/PointerEvent.hpp"
 #include "platform/ui/UiInput.hpp"
+#include "platform/ui/UiPainter.hpp"
 
 namespace oy {
 namespace {
@@ -29,12 +33,29 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_s:
             return Key::S;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's Back opens the in-game menu, as Escape does
             return Key::Escape;
         case SDLK_F11:
             return Key::F11;
         default:
             return std::nullopt;
     }
+}
+
+// On a Linux or BSD desktop a window needs an X or Wayland display; without one SDL's own word
+// for it ("No available video device") says little. Empty when a display may be there.
+std::string MissingDisplay() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // A chosen video driver (offscreen, KMS) needs neither.
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+#endif
+    return {};
 }
 
 bool OpenInBrowser(const std::string& url) {
@@ -50,6 +71,10 @@ std::unique_ptr<Window> Window::Open(int width, int height, UiInput& input, std:
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The click that brings the window to the front is a click on the game, as a player expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A phone's Back comes to the game as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    error = MissingDisplay();
+    if (!error.empty()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -80,6 +105,10 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, UiInput& input)
       input_(input),
       context_(std::make_unique<RenderContext>(renderer)) {
     AppServices::SetUrlOpener(&OpenInBrowser);
+    pausedText_.SetText("PAUSED");
+    pausedText_.SetSize(kPausedTextSize);
+    pausedText_.SetBold(true);
+    pausedText_.SetAlign(TextAlign::Center);
 }
 
 Window::~Window() {
@@ -99,15 +128,14 @@ void Window::BeforeFrame(GameLoop& loop) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     context_->SetOutputSize(width, height);
-    // The game asks to keep the screen awake while it is played.
-    if (AppServices::KeepScreenAwake()) {
+    // A game scene asks to keep the screen awake while it is played (not in the background).
+    if (loop.KeepsScreenAwake()) {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();
     }
-    Scene* scene = loop.Director().Active();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event, scene);
+    while (SDL_PollEvent(&event)) HandleEvent(event, loop);
 }
 
 Vec2 Window::CanvasFromOutput(Vec2 outputPixels) const {
@@ -121,10 +149,19 @@ void Window::Pointer(Scene* scene, long id, int phase, Vec2 outputPixels) {
     pointer.id = id;
     pointer.phase = static_cast<PointerPhase>(phase);
     pointer.position = CanvasFromOutput(outputPixels);
+    input_.SetCanvasPixelsPerDip(context_->CanvasPixelsPerDip());
     input_.Handle(*scene, pointer, context_->CanvasSize());
 }
 
-void Window::HandleEvent(const SDL_Event& event, Scene* scene) {
+void Window::LetGoOfEverything() {
+    // Lifting nothing would leave thrusters firing: let go of every pointer and key.
+    input_.CancelAll(context_->CanvasSize());
+    mouseDown_ = false;
+    Keyboard::ReleaseAll();
+}
+
+void Window::HandleEvent(const SDL_Event& event, GameLoop& loop) {
+    Scene* scene = loop.Director().Active();
     // Mouse coordinates are window points; the output may have more pixels (high DPI).
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
@@ -139,7 +176,11 @@ void Window::HandleEvent(const SDL_Event& event, Scene* scene) {
             if (const auto key = KeyOf(event.key.keysym.sym)) {
                 const bool down = event.type == SDL_KEYDOWN;
                 if (*key == Key::F11 && down && !event.key.repeat) ToggleFullScreen();
-                Keyboard::SetHeld(*key, down);
+                if (down) {
+                    Keyboard::Press(*key);
+                } else {
+                    Keyboard::Release(*key);
+                }
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -171,16 +212,54 @@ void Window::HandleEvent(const SDL_Event& event, Scene* scene) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // Lifting nothing would leave thrusters firing: let go of every pointer and key.
-                input_.CancelAll(context_->CanvasSize());
-                mouseDown_ = false;
-                Keyboard::ReleaseAll();
-            }
+            HandleWindowEvent(event.window.event, loop);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            LetGoOfEverything();
+            loop.SetPaused(PauseReason::Background, true);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            loop.SetPaused(PauseReason::Background, false);
+            break;
+        case SDL_APP_TERMINATING:
+            // The system ends the app without a way back: keep what was played.
+            SettingsStore::Shared().SaveIfDirty();
             break;
         default:
             break;
     }
+}
+
+void Window::HandleWindowEvent(std::uint8_t windowEvent, GameLoop& loop) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            LetGoOfEverything();
+            loop.SetPaused(PauseReason::Focus, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            loop.SetPaused(PauseReason::Focus, false);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            loop.SetPaused(PauseReason::Hidden, true);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            loop.SetPaused(PauseReason::Hidden, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::DrawPauseVeil() {
+    UiPainter painter(*context_);
+    const Vec2 canvas = painter.CanvasSize();
+    painter.FillRect({0, 0, canvas.x, canvas.y}, kVeilColor);
+    pausedText_.Draw(painter, {0, 0, canvas.x, canvas.y}, TextVAlign::Middle, Color{});
 }
 
 void Window::AfterFrame(GameLoop& loop) {
@@ -192,6 +271,8 @@ void Window::AfterFrame(GameLoop& loop) {
     } else {
         context_->Clear(Color::Black());
     }
+    // The in-game menu shows itself; a pause of the application says so over the scene.
+    if (loop.IsPausedByApplication()) DrawPauseVeil();
     SDL_RenderPresent(renderer_);
 }
 

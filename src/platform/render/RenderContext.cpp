@@ -77,19 +77,48 @@ std::size_t RenderContext::ReleaseUnusedTextures() {
     return released;
 }
 
+float RenderContext::interfaceScale_ = RenderContext::kDefaultInterfaceScale;
+
 void RenderContext::SetOutputSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    dips_ = {static_cast<float>(width_), static_cast<float>(height_)};
+    // A high-density screen has more output pixels than window points.
+    SDL_Window* window = renderer_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    int pointsW = 0, pointsH = 0;
+    if (window) SDL_GetWindowSize(window, &pointsW, &pointsH);
+    if (pointsW > 0 && pointsH > 0) {
+        dips_ = {static_cast<float>(pointsW), static_cast<float>(pointsH)};
+    }
+}
+
+float RenderContext::CanvasScaleFor(Vec2 outputPixels, float interfaceScale) {
+    return interfaceScale * std::min(outputPixels.x / kDesignWidth, outputPixels.y / kDesignHeight);
+}
+
+Vec2 RenderContext::CanvasSizeFor(Vec2 outputPixels, float interfaceScale) {
+    const float scale = CanvasScaleFor(outputPixels, interfaceScale);
+    return {outputPixels.x / scale, outputPixels.y / scale};
+}
+
+void RenderContext::SetInterfaceScale(float scale) {
+    // A NaN (a damaged store) falls back to the default rather than into the range's end.
+    interfaceScale_ = !std::isnan(scale) ? std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale)
+                                         : kDefaultInterfaceScale;
 }
 
 float RenderContext::CanvasScale() const {
-    return std::min(static_cast<float>(width_) / kDesignWidth,
-                    static_cast<float>(height_) / kDesignHeight);
+    return CanvasScaleFor({static_cast<float>(width_), static_cast<float>(height_)},
+                          InterfaceScale());
 }
 
 Vec2 RenderContext::CanvasSize() const {
-    const float scale = CanvasScale();
-    return {static_cast<float>(width_) / scale, static_cast<float>(height_) / scale};
+    return CanvasSizeFor({static_cast<float>(width_), static_cast<float>(height_)},
+                         InterfaceScale());
+}
+
+float RenderContext::CanvasPixelsPerDip() const {
+    return static_cast<float>(width_) / (dips_.x * CanvasScale());
 }
 
 // ---- Textures -------------------------------------------------------------------------------

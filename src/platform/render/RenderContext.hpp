@@ -6,7 +6,10 @@
 //
 // Pixel coordinates have y down, (0, 0) top left of the output. The interface canvas maps onto
 // the output by CanvasScale(): at least 1280 x 720 logical pixels are visible, the longer side of
-// a wider or taller screen shows more (see CanvasSize()).
+// a wider or taller screen shows more (see CanvasSize()). The player's interface scale multiplies
+// that: below 1 every control and text is drawn smaller and more of the canvas fits. A
+// device-independent pixel (dip) is a window point (a CSS pixel in the browser); a headless
+// output has one pixel per dip.
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +57,26 @@ class RenderContext {
     void SetOutputSize(int width, int height);
     static constexpr float kDesignWidth = 1280, kDesignHeight = 720;
     float CanvasScale() const;  // output pixels per logical pixel
-    Vec2 CanvasSize() const;    // logical pixels, at least 1280 x 720
+    Vec2 CanvasSize() const;    // logical pixels, at least 1280 x 720 at interface scale 1
+    // The same for any output size and interface scale (layout checks without an output).
+    static float CanvasScaleFor(Vec2 outputPixels, float interfaceScale);
+    static Vec2 CanvasSizeFor(Vec2 outputPixels, float interfaceScale);
+
+    // The interface scale, one for the whole program (the window and screenshots follow it),
+    // kept within the range. The layouts are drawn for a canvas of at least 1280 x 720, and any
+    // scale above 1 would make it smaller on every screen (the dashboard then overlaps itself),
+    // so 1 is the top: larger screens can show more at a smaller scale, small ones rely on the
+    // touch areas (UiInput) for fingers. 1 is also the default, the size the layouts are drawn at.
+    static constexpr float kMinInterfaceScale = 0.8f, kMaxInterfaceScale = 1.0f;
+    static constexpr float kDefaultInterfaceScale = 1.0f;
+    static void SetInterfaceScale(float scale);
+    static float InterfaceScale() { return interfaceScale_; }
+
+    // The output in device-independent pixels: the window's size in points, read with the output
+    // size; without a window, one dip a pixel.
+    Vec2 DipSize() const { return dips_; }
+    // Logical pixels in one dip, for touch areas measured in dips.
+    float CanvasPixelsPerDip() const;
 
     // The texture of an art, rasterised on first use.
     const Texture& TextureFor(const ArtRef& art);
@@ -130,6 +152,8 @@ class RenderContext {
     SDL_Renderer* renderer_;
     std::shared_ptr<const int> alive_ = std::make_shared<int>(0);
     int width_ = 1280, height_ = 720;
+    Vec2 dips_{1280, 720};
+    static float interfaceScale_;
     std::unordered_map<const Art*, ArtTextures> arts_;
     std::unordered_map<const Art*, std::pair<ArtRef, Texture>> tiles_;
     int drawCalls_ = 0;

@@ -5,6 +5,12 @@
 // (moves, up, cancel) until it is lifted, even when it moves off the widget. Each pointer id is
 // routed on its own, so several fingers work several controls at once.
 //
+// A finger needs about 48 device-independent pixels (dips): a control drawn smaller than that
+// (a phone shows a 56-pixel control at about 32 dips) is also reached by a pointer that lands
+// beside it, within its touch area: its drawn rectangle grown to 48 dips each way, centred on it.
+// A pointer on a widget's drawn rectangle always goes to that widget (the topmost one); only a
+// pointer on no drawn rectangle goes to a touch area, the nearest control's where several overlap.
+//
 // Controls can also be worked by their scene path ("Canvas/Dashboard/Launch"), for input scripts
 // and tests. Those calls return false when no such control exists; a control that exists but is
 // hidden or not interactable does nothing and they return true, as a player's tap would.
@@ -17,6 +23,7 @@
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
 #include "platform/ui/PointerEvent.hpp"
+#include "platform/ui/UiLayout.hpp"
 
 namespace oy {
 
@@ -29,6 +36,14 @@ class UiInput {
     static constexpr long kScriptPointer = -2;
 
     void Handle(Scene& scene, const PointerEvent& event, Vec2 canvasSize);
+    // Logical canvas pixels in one dip (RenderContext::CanvasPixelsPerDip); 1 until told.
+    void SetCanvasPixelsPerDip(float pixels);
+    static constexpr float kTouchDips = 48;
+    // The widget a pointer going down at `position` is given to, and its drawn rectangle; null
+    // when none takes it.
+    Widget* TargetAt(const Scene& scene, Vec2 position, Vec2 canvasSize, Rect* rect) const;
+    // The touch area of a control drawn in `rect`, in logical pixels.
+    Rect TouchArea(const Rect& rect) const;
     // Ends every held pointer as cancelled (the window lost focus, the scene changes).
     void CancelAll(Vec2 canvasSize);
     bool IsCaptured(long pointerId) const;
@@ -46,6 +61,7 @@ class UiInput {
     void End(long id, const PointerEvent& event, Vec2 canvasSize, bool cancelled);
 
     std::map<long, Ref<Widget>> captured_;
+    float pixelsPerDip_ = 1;
 };
 
 }  // namespace oy

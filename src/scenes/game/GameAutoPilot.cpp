@@ -25,6 +25,11 @@ void BuildAutoPilot(Scene& scene, const GameDashboard& dashboard) {
     ui::OnClick(button, Ref<AutoPilot>(&autopilot), &AutoPilot::AutoPilotSwitch);
     AutoPilotSwitchLight& light = button.Owner().Add<AutoPilotSwitchLight>();
     light.button = &button;
+    // Beside the green or blue, a filled dot while the autopilot flies, a hollow one while not.
+    ui::Mark(scene, "State", &button.Owner(),
+             ui::MarkOfColour(button, {{AutoPilotSwitchLight::kOn, "\xe2\x97\x8f"},
+                                       {AutoPilotSwitchLight::kOff, "\xe2\x97\x8b"}}),
+             14, ui::kText, Anchor::Right, {-5, 0}, {16, r.size.y});
 }
 
 }  // namespace oy

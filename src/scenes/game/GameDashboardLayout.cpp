@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/DashboardAlerts.hpp"
 #include "dashboard/DashboardIndicators.hpp"
 #include "dashboard/StandardLogControl.hpp"
+#include "drone/StandardGearDownColour.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -77,6 +79,18 @@ void BuildTopBar(Scene& scene, SceneObject& dashboard, GameDashboard& out) {
                                 Anchor::Stretch, {}, {}, TextAlign::Center);
     text.Stretch();
     text.SetBold(true);
+    // A sign at both ends tells each alert colour by its shape: a tick while all is well, a dot
+    // for light damage, a warning triangle, a cross for danger.
+    const std::vector<StateMark::ColourGlyph> signs{
+        {DashboardAlerts::kGreen, "\xe2\x9c\x94"},   // heavy check mark
+        {DashboardAlerts::kCyan, "\xe2\x97\x8f"},    // black circle
+        {DashboardAlerts::kYellow, "\xe2\x9a\xa0"},  // warning sign
+        {DashboardAlerts::kRed, "\xe2\x9c\x96"}};    // heavy multiplication x
+    const Vec2 signSize{40, dash::kBanner.size.y};
+    ui::Mark(scene, "SignLeft", &banner.Owner(), ui::MarkOfColour(text, signs), 24, ui::kText,
+             Anchor::Left, {14, 0}, signSize);
+    ui::Mark(scene, "SignRight", &banner.Owner(), ui::MarkOfColour(text, signs), 24, ui::kText,
+             Anchor::Right, {-14, 0}, signSize);
     DashboardAlerts& alerts = banner.Owner().Add<DashboardAlerts>();
     alerts.alertstext = &text;
     alerts.proximityaudio = &banner.Owner().Add<AudioSource>("Beep", 0.7f);
@@ -244,6 +258,11 @@ void BuildLanderPanels(Scene& scene, SceneObject& dashboard, DashBoardScript& pa
     Button& gear = ui::TextButton(scene, "Gear", &engine, "GEAR", kGearColor, Anchor::TopLeft,
                                   {left, bottom}, button, 19);
     panel.geardown = &gear;
+    // The gear's state in a word under its name, beside the green (down) or grey (up) text.
+    ui::Mark(scene, "State", &gear.Owner(),
+             ui::MarkOfTextColour(gear, {{StandardGearDownColour::kDown, "DOWN"},
+                                         {StandardGearDownColour::kUp, "UP"}}),
+             11, ui::kText, Anchor::Bottom, {0, -5}, {button.x, 14});
     ui::OnClick(gear, script, &DashBoardScript::LandingGear);
     Button& mainUp = ui::IconButton(scene, "MainUp", &engine, IconArt::ArrowIcon(0), ui::kPrimary,
                                     Anchor::TopLeft, {right, top}, button);

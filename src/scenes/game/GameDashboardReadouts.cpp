@@ -1,6 +1,7 @@
 #include "scenes/game/GameDashboardReadouts.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "dashboard/ArtificialHorizon.hpp"
@@ -53,6 +54,37 @@ void ReadoutCard(Scene& scene, SceneObject& card, std::string heading, std::stri
     indicators.*secondField = &ReadoutCell(scene, card, second, std::move(secondCaption), 140);
 }
 
+// The read-outs show sizes; their colour tells the sign. An arrow in the caption row tells it
+// too: the way the value points (right or up for positive), blank while the number reads 0.
+struct SignedReadout {
+    const char* name;
+    float x;                     // the cell's column
+    float (*value)(const D& d);  // the signed value the number shows the size of
+    float shownAsZeroBelow;      // speeds are cut to whole numbers, distances rounded
+    bool horizontal;
+};
+const SignedReadout kSpeedSigns[] = {
+    {"HorizontalSign", 14, [](const D& d) { return d.vx; }, 1.0f, true},
+    {"VerticalSign", 140, [](const D& d) { return d.vy; }, 1.0f, false}};
+const SignedReadout kTargetSigns[] = {
+    {"HorizontalSign", 14, [](const D& d) { return d.targetx - d.playerx; }, 0.5f, true},
+    {"VerticalSign", 140, [](const D& d) { return d.targety - d.playery; }, 0.5f, false}};
+
+void SignArrows(Scene& scene, SceneObject& card, const SignedReadout (&signs)[2], D& indicators) {
+    const Ref<D> script = &indicators;
+    for (const SignedReadout& sign : signs) {
+        const auto arrow = [script, sign]() -> std::string {
+            const D* d = script.Get();
+            const float v = d ? sign.value(*d) : 0.0f;
+            if (std::fabs(v) < sign.shownAsZeroBelow) return {};
+            if (sign.horizontal) return v > 0 ? "\xe2\x96\xb6" : "\xe2\x97\x80";  // ▶ ◀
+            return v > 0 ? "\xe2\x96\xb2" : "\xe2\x96\xbc";                       // ▲ ▼
+        };
+        ui::Mark(scene, sign.name, &card, arrow, 14, ui::kText, Anchor::TopLeft, {sign.x + 96, 30},
+                 {22, 22});
+    }
+}
+
 void BuildTopReadouts(Scene& scene, SceneObject& dashboard, const GameDashboard& out,
                       D& indicators) {
     ReadoutCard(scene, *out.readoutsLeft.Get(), "SPEED", "Horizontal", "HORIZONTAL",
@@ -60,6 +92,8 @@ void BuildTopReadouts(Scene& scene, SceneObject& dashboard, const GameDashboard&
     ReadoutCard(scene, *out.readoutsRight.Get(), "TO TARGET", "Horizontal", "HORIZONTAL",
                 &D::horizontaltotargettext, "Vertical", "VERTICAL", &D::verticaltotargettext,
                 indicators);
+    SignArrows(scene, *out.readoutsLeft.Get(), kSpeedSigns, indicators);
+    SignArrows(scene, *out.readoutsRight.Get(), kTargetSigns, indicators);
 
     const Region& c = dash::kClock;
     Image& clock = ui::Box(scene, "MissionClock", &dashboard, c.anchor, c.offset, c.size);
@@ -136,6 +170,7 @@ constexpr float kTargetSize = ui::kMinTouch;
 constexpr int kTargetColumns = 4;
 // "EARTH" in bold fills most of a 56-pixel button at this size.
 constexpr float kTargetFont = 13;
+constexpr float kKindMarkFont = 14;  // small enough to sit above the label in the button
 
 void BuildTargets(Scene& scene, const GameDashboard& out, D& indicators) {
     SceneObject& grid = *out.targets.Get();
@@ -155,8 +190,11 @@ void BuildTargets(Scene& scene, const GameDashboard& out, D& indicators) {
         // too narrow for "EARTH").
         TextLabel& label = ui::Label(scene, "Label", &button.Owner(), look.label, kTargetFont,
                                      Color::White(), Anchor::Stretch, {}, {}, TextAlign::Center);
-        label.Stretch();
+        label.Stretch({0, 8, 0, 0});  // a little low, under the kind's mark
         label.SetBold(true);
+        ui::Label(scene, "Kind", &button.Owner(), TargetKindMark(look.kind), kKindMarkFont,
+                  Color::White().WithAlpha(0.85f), Anchor::Top, {0, 3}, {kTargetSize, 16},
+                  TextAlign::Center);
         // The ring that marks the selected target; the station is selected at every start.
         Image& ring = ui::Node(scene, "Highlight", &button.Owner()).Add<Image>(Color::Clear());
         ring.Stretch({-3, -3, -3, -3});

@@ -22,6 +22,7 @@ constexpr float kStressFull = 10;
 
 constexpr float kPad = 12;
 constexpr Vec2 kChipSize{84, 24};
+constexpr float kTickWidth = 14;  // a 15-pixel tick; "InPlace" (58 pixels) fills the rest
 constexpr Vec2 kButtonSize{84, 56};
 
 TextLabel& StepChip(Scene& scene, std::string_view name, SceneObject& card, std::string text,
@@ -31,9 +32,14 @@ TextLabel& StepChip(Scene& scene, std::string_view name, SceneObject& card, std:
     TextLabel& label =
         ui::Label(scene, "Text", &chip.Owner(), std::move(text), 14, DashboardLaunch::kPendingColor,
                   Anchor::Stretch, {}, {}, TextAlign::Center);
-    label.Stretch();
+    // The text moves right of the tick's place, so the longest step name still fits beside it.
+    label.Stretch({kTickWidth, 0, 2, 0});
     label.SetBold(true);
     label.SetShadowColor(Color::Clear());
+    // A done step shows a tick with its green.
+    ui::Mark(scene, "Tick", &chip.Owner(),
+             ui::MarkOfColour(label, {{DashboardLaunch::kDoneColor, "\xe2\x9c\x94"}}), 15,
+             DashboardLaunch::kDoneColor, Anchor::Left, {2, 0}, {kTickWidth, kChipSize.y});
     return label;
 }
 

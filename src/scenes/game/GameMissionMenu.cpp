@@ -82,6 +82,14 @@ void BuildTools(Scene& scene, SceneObject& canvas, S& board) {
     Button& mission = BoardButton(scene, "Mission", tools, "MISSION", kFlashBase, Anchor::TopLeft,
                                   {0, step}, size, board, &S::TaskPanel, 15);
     board.taskbutton = &mission;
+    // While the button flashes for news, a "!" in its corner says so without the colours.
+    const Ref<S> flashing = &board;
+    ui::Mark(scene, "News", &mission.Owner(),
+             [flashing] {
+                 const S* found = flashing.Get();
+                 return std::string(found && found->flashingbutton ? "!" : "");
+             },
+             14, ui::kText, Anchor::TopRight, {-5, 2}, {12, 16});
     BoardButton(scene, "Fade", tools, "FADE", ui::kSecondary, Anchor::TopLeft, {0, 2 * step}, size,
                 board, &S::FaderPanel, 16);
 

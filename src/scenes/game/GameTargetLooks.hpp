@@ -1,6 +1,6 @@
 #pragma once
 // How the sixteen navigation targets look on the dashboard: a short label and a colour that
-// tells their kind apart, the same on the target buttons and
+// tells their kind apart (with a shape mark beside it), the same on the target buttons and
 // on the large radar's indicators: Earth blue, the moon grey, the station orange, satellites
 // gold, telescopes violet, the ministation teal. Buttons take a darker shade so their white
 // labels read; indicators the bright one so they stand out on the dark scope.
@@ -46,6 +46,27 @@ constexpr Color TargetBlipColor(TargetKind kind) {
             return Color::Hex(0x3fd8e8);
     }
     return Color::White();
+}
+
+// A small shape per kind, beside the colour, so the kinds also differ for players who do not
+// tell the colours apart: a disc for the Earth, a crescent for the moon, a star for the station,
+// a diamond for satellites, a triangle for telescopes, a square for the ministation.
+constexpr const char* TargetKindMark(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::Earth:
+            return "\xe2\x97\x8f";  // black circle
+        case TargetKind::Moon:
+            return "\xe2\x98\xbe";  // last quarter moon
+        case TargetKind::Station:
+            return "\xe2\x98\x85";  // black star
+        case TargetKind::Satellite:
+            return "\xe2\x97\x86";  // black diamond
+        case TargetKind::Telescope:
+            return "\xe2\x96\xb2";  // black up-pointing triangle
+        case TargetKind::Ministation:
+            return "\xe2\x96\xa0";  // black square
+    }
+    return "";
 }
 
 struct TargetLook {

@@ -4,6 +4,7 @@
 
 #include "menus/MainMenuScript.hpp"
 #include "menus/OptionsController.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/art/icons/IconArt.hpp"
 #include "state/DashboardResetScript.hpp"
@@ -69,7 +70,7 @@ SceneObject& BuildStartPanel(const MenuContext& c) {
 
 SceneObject& BuildOptionsPage(const MenuContext& c) {
     Image* card = nullptr;
-    SceneObject& page = ui::Dialog(c.scene, "Options", &c.canvas, {600, 520}, &card);
+    SceneObject& page = ui::Dialog(c.scene, "Options", &c.canvas, {600, 560}, &card);
     SceneObject& inner = card->Owner();
     OptionsController& options = page.Add<OptionsController>();
     const Ref<OptionsController> script = &options;
@@ -82,42 +83,48 @@ SceneObject& BuildOptionsPage(const MenuContext& c) {
     ui::ShowOnClick(close, handle, false);
     ui::BeepOnClick(close, c.beep);
 
+    // Three sliders, each a row of its name, the lever and its two ends' words.
     const float width = 600 - 2 * kPad;
-    ui::Label(c.scene, "VolumeLabel", &inner, "Master Volume", 20, ui::kText, Anchor::TopLeft,
-              {kPad, 64}, {300, 28});
-    options.volumeslider = &ui::Lever(c.scene, "Volume", &inner, 0, 1, 0, ui::kStoreFill,
-                                      Anchor::TopLeft, {kPad, 96}, {width, 48});
-    ui::Label(c.scene, "VolumeLow", &inner, "Quiet", 15, ui::kDim, Anchor::TopLeft, {kPad, 146},
-              {200, 22});
-    ui::Label(c.scene, "VolumeHigh", &inner, "Loud", 15, ui::kDim, Anchor::TopRight, {-kPad, 146},
-              {200, 22}, TextAlign::Right);
-
-    ui::Label(c.scene, "DifficultyLabel", &inner, "Difficulty", 20, ui::kText, Anchor::TopLeft,
-              {kPad, 184}, {300, 28});
-    Slider& difficulty = ui::Lever(c.scene, "Difficulty", &inner, 0, 3, 0, ui::kPrimary,
-                                   Anchor::TopLeft, {kPad, 216}, {width, 48});
+    const auto row = [&](std::string_view name, std::string_view title, float top, float maximum,
+                         Color fill, std::string low, std::string high) -> Slider& {
+        const std::string n(name);
+        ui::Label(c.scene, n + "Label", &inner, std::string(title), 20, ui::kText, Anchor::TopLeft,
+                  {kPad, top}, {300, 28});
+        Slider& lever = ui::Lever(c.scene, name, &inner, 0, maximum, 0, fill, Anchor::TopLeft,
+                                  {kPad, top + 30}, {width, 48});
+        ui::Label(c.scene, n + "Low", &inner, std::move(low), 15, ui::kDim, Anchor::TopLeft,
+                  {kPad, top + 80}, {200, 20});
+        ui::Label(c.scene, n + "High", &inner, std::move(high), 15, ui::kDim, Anchor::TopRight,
+                  {-kPad, top + 80}, {200, 20}, TextAlign::Right);
+        return lever;
+    };
+    options.volumeslider = &row("Volume", "Master Volume", 60, 1, ui::kStoreFill, "Quiet", "Loud");
+    Slider& difficulty = row("Difficulty", "Difficulty", 164, 3, ui::kPrimary, "Easy", "Hard");
     difficulty.SetWholeNumbers(true);
     options.difficultyslider = &difficulty;
-    ui::Label(c.scene, "DifficultyLow", &inner, "Easy", 15, ui::kDim, Anchor::TopLeft, {kPad, 266},
-              {200, 22});
-    ui::Label(c.scene, "DifficultyHigh", &inner, "Hard", 15, ui::kDim, Anchor::TopRight,
-              {-kPad, 266}, {200, 22}, TextAlign::Right);
+    Slider& scale =
+        row("InterfaceScale", "Interface Size", 268, 1, ui::kThruster, "Smaller", "Larger");
+    scale.SetRange(RenderContext::kMinInterfaceScale, RenderContext::kMaxInterfaceScale);
+    options.scaleslider = &scale;
+    options.scalevalue =
+        &ui::Label(c.scene, "InterfaceScaleValue", &inner, "100%", 20, Color::White(),
+                   Anchor::TopRight, {-kPad, 268}, {120, 28}, TextAlign::Right);
 
-    ui::Label(c.scene, "ScoreLabel", &inner, "Score", 20, ui::kText, Anchor::TopLeft, {kPad, 306},
+    ui::Label(c.scene, "ScoreLabel", &inner, "Score", 20, ui::kText, Anchor::TopLeft, {kPad, 376},
               {120, 30});
     TextLabel& score = ui::Label(c.scene, "Score", &inner, "0", 24, Color::White(), Anchor::TopLeft,
-                                 {kPad + 120, 304}, {200, 32});
+                                 {kPad + 120, 374}, {200, 32});
     score.SetBold(true);
     options.score = &score;
 
     const Vec2 half{(width - 16) / 2, 56};
     Button& resetDefault =
         ui::TextButton(c.scene, "ResetDefault", &inner, "Reset to Defaults", ui::kSecondary,
-                       Anchor::BottomLeft, {kPad, -98}, half, 19);
+                       Anchor::BottomLeft, {kPad, -92}, half, 19);
     ui::OnClick(resetDefault, script, &OptionsController::ResetDefault);
     ui::BeepOnClick(resetDefault, c.beep);
     Button& scoreTest = ui::TextButton(c.scene, "ScoreTest", &inner, "Score Test", ui::kSecondary,
-                                       Anchor::BottomRight, {-kPad, -98}, half, 19);
+                                       Anchor::BottomRight, {-kPad, -92}, half, 19);
     ui::OnClick(scoreTest, script, &OptionsController::ScoreButtonTester);
     ui::BeepOnClick(scoreTest, c.beep);
 

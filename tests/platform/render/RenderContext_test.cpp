@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/RenderTestScene.hpp"
 
 namespace oy {
@@ -19,6 +21,33 @@ TEST(RenderContext, CanvasShowsAtLeastTheDesignSize) {
     EXPECT_FLOAT_EQ(context.CanvasScale(), 0.8f);
     EXPECT_FLOAT_EQ(context.CanvasSize().x, 1280);
     EXPECT_FLOAT_EQ(context.CanvasSize().y, 960);
+}
+
+// A smaller interface scale shows more of the canvas on the same output; the scale stays in its
+// range, and a dip of a windowless output is a pixel.
+TEST(RenderContext, InterfaceScaleShowsMoreCanvasAndStaysInRange) {
+    RenderContext context(nullptr);
+    context.SetOutputSize(1280, 720);
+    RenderContext::SetInterfaceScale(0.8f);
+    EXPECT_FLOAT_EQ(context.CanvasScale(), 0.8f);
+    EXPECT_FLOAT_EQ(context.CanvasSize().x, 1600);
+    EXPECT_FLOAT_EQ(context.CanvasSize().y, 900);
+    EXPECT_FLOAT_EQ(context.CanvasPixelsPerDip(), 1.25f);
+    context.SetOutputSize(1024, 768);  // 0.8 for the tablet's shape, 0.8 chosen
+    EXPECT_FLOAT_EQ(context.CanvasPixelsPerDip(), 1.5625f);
+    EXPECT_EQ(context.DipSize(), (Vec2{1024, 768}));
+
+    const struct {
+        float asked, kept;
+    } cases[] = {{2.0f, 1.0f}, {0.1f, 0.8f}, {0.9f, 0.9f}, {std::nanf(""), 1.0f}};
+    for (const auto& c : cases) {
+        RenderContext::SetInterfaceScale(c.asked);
+        EXPECT_FLOAT_EQ(RenderContext::InterfaceScale(), c.kept) << c.asked;
+    }
+    RenderContext::SetInterfaceScale(RenderContext::kDefaultInterfaceScale);
+    const Vec2 phone = RenderContext::CanvasSizeFor({914, 411}, 1);  // a phone's dips
+    EXPECT_NEAR(phone.x, 1601.2f, 0.1f);
+    EXPECT_FLOAT_EQ(phone.y, 720);
 }
 
 TEST(RenderContext, ChoosesTextureResolutionWithinLimits) {

@@ -100,3 +100,81 @@ TEST_F(UiInputTest, PointersFollowTheCanvasSize) {
 
 }  // namespace
 }  // namespace oy
+
+namespace oy {
+namespace {
+
+// Two small buttons side by side, 20 pixels apart, and a large one with a small one close to its
+// left edge; two logical pixels a dip (a phone), so a finger is 96 pixels and the 40-pixel
+// buttons grow 28 pixels each way.
+class TouchAreaTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.Add<Image>(Color::Clear()).Stretch();
+        left = &Add(canvas, "Left", {100, 100, 40, 40});
+        right = &Add(canvas, "Right", {160, 100, 40, 40});
+        large = &Add(canvas, "Large", {300, 300, 400, 400});
+        beside = &Add(canvas, "Beside", {250, 480, 40, 40});
+        input.SetCanvasPixelsPerDip(2);
+    }
+    Button& Add(SceneObject& canvas, const char* name, Rect r) {
+        Button& button = scene.CreateObject(name, &canvas).Add<Button>(name);
+        button.Place(Anchor::TopLeft, {r.x, r.y}, {r.w, r.h});
+        return button;
+    }
+    Widget* At(Vec2 p) const { return input.TargetAt(scene, p, kCanvas, nullptr); }
+
+    static constexpr Vec2 kCanvas{1280, 720};
+    Scene scene{"Touch"};
+    UiInput input;
+    Button *left = nullptr, *right = nullptr, *large = nullptr, *beside = nullptr;
+};
+
+TEST_F(TouchAreaTest, APointerBesideASmallControlReachesItUpToTheFingerSize) {
+    EXPECT_EQ(At({120, 120}), left);
+    EXPECT_EQ(At({120, 73}), left) << "27 pixels above";
+    EXPECT_EQ(At({73, 120}), left) << "27 pixels left";
+    EXPECT_EQ(At({120, 71}), nullptr) << "past the 96-pixel finger";
+    EXPECT_EQ(At({71, 120}), nullptr);
+    EXPECT_EQ(input.TouchArea({100, 100, 40, 40}), (Rect{72, 72, 96, 96}));
+    EXPECT_EQ(input.TouchArea({300, 300, 400, 400}), (Rect{300, 300, 400, 400}))
+        << "a control larger than a finger keeps its own rectangle";
+}
+
+TEST_F(TouchAreaTest, TheNearestControlWinsWhereTouchAreasOverlap) {
+    EXPECT_EQ(At({145, 120}), left);
+    EXPECT_EQ(At({155, 120}), right);
+}
+
+TEST_F(TouchAreaTest, ADrawnControlKeepsItsRectangleAgainstANeighboursTouchArea) {
+    EXPECT_EQ(At({305, 500}), large) << "within Beside's touch area, but on Large";
+    EXPECT_EQ(At({295, 500}), beside);
+}
+
+TEST_F(TouchAreaTest, OneDipAPixelGrowsLittleAndATapBesideTheControlClicksIt) {
+    input.SetCanvasPixelsPerDip(1);  // a finger is 48 pixels: 4 more each way
+    EXPECT_EQ(At({97, 120}), left);
+    EXPECT_EQ(At({95, 120}), nullptr);
+    PointerEvent down;
+    down.id = 1;
+    down.position = {97, 120};
+    int clicks = 0;
+    left->AddClickListener([&clicks] { ++clicks; });
+    input.Handle(scene, down, kCanvas);
+    EXPECT_TRUE(left->IsPressed());
+    EXPECT_TRUE(input.IsCaptured(1));
+    PointerEvent up = down;
+    up.phase = PointerPhase::Up;
+    input.Handle(scene, up, kCanvas);
+    EXPECT_EQ(clicks, 1) << "lifted within the touch area: a click";
+
+    input.Handle(scene, down, kCanvas);
+    up.position = {80, 120};  // slid off beyond the touch area
+    input.Handle(scene, up, kCanvas);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(left->IsPressed());
+}
+
+}  // namespace
+}  // namespace oy

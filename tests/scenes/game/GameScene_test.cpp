@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dashboard/DashBoardScript.hpp"
@@ -39,6 +41,7 @@
 #include "state/DashboardResetScript.hpp"
 #include "state/FadingPanel.hpp"
 #include "state/GameProtector.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StandardGameManager.hpp"
 #include "state/StandardSignalControl.hpp"
 #include "state/StateFixture.hpp"
@@ -348,8 +351,10 @@ TEST_F(GameSceneTest, TheMenuButtonAndTheEscapeKeyOpenAndCloseTheInGameMenu) {
     EXPECT_FALSE(Shown("InGameMenu"));
     ASSERT_TRUE(input.ClickControl(Active(), "Canvas/Dashboard/TopBar/Menu"));
     EXPECT_TRUE(Shown("InGameMenu"));
+    EXPECT_TRUE(loop.IsPausedFor(PauseReason::Menu));
     ASSERT_TRUE(input.ClickControl(Active(), "InGameMenu/Card/Resume"));
     EXPECT_FALSE(Shown("InGameMenu"));
+    EXPECT_FALSE(loop.IsPaused());
 
     // Escape toggles when it goes down; holding it does not flicker the menu.
     Keyboard::SetHeld(Key::Escape, true);
@@ -361,6 +366,18 @@ TEST_F(GameSceneTest, TheMenuButtonAndTheEscapeKeyOpenAndCloseTheInGameMenu) {
     Keyboard::SetHeld(Key::Escape, true);
     Frames(1);
     EXPECT_FALSE(Shown("InGameMenu"));
+}
+
+// The flight scenes keep the screen awake; the menus let it sleep again.
+TEST_F(GameSceneTest, OnlyTheFlightScenesKeepTheScreenAwake) {
+    const std::pair<std::string_view, bool> cases[] = {{scene::kGame, true},
+                                                       {scene::kMain, false},
+                                                       {scene::kTraining, true},
+                                                       {scene::kResetDefaults, false}};
+    for (const auto& [name, awake] : cases) {
+        ASSERT_TRUE(director.LoadNow(name));
+        EXPECT_EQ(loop.KeepsScreenAwake(), awake) << name;
+    }
 }
 
 struct MenuCase {
