@@ -8,8 +8,9 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  controlRect, enterGame, flyLaunch, launchChromium, serveFolder, siteExists, spread, START_GAME,
-  tapControl, tapToStart, touchContext, waitForControl, waitForGameTime, waitForStat, webBuild,
+  controlRect, enterGame, flyLaunch, launchChromium, serveFolder, settledControl, siteExists,
+  spread, START_GAME, tapControl, tapToStart, touchContext, waitForControl, waitForGameTime,
+  waitForStat, webBuild,
 } from './harness.mjs';
 
 const site = join(webBuild, 'site');
@@ -111,10 +112,13 @@ test('a volume set by touch is saved and read back from IndexedDB after a reload
   await tapToStart(page);
   assert.equal(volume(await readStore(page)), undefined, 'a fresh store holds no volume');
   await tapControl(page, 'Canvas/Menu/Options');
-  const slider = await waitForControl(page, 'Canvas/Options/Card/Volume');
+  // The slider is tapped at a fifth of its length, once the panel has opened.
+  const slider = await settledControl(page, 'Canvas/Options/Card/Volume');
   await page.touchscreen.tap(slider.x + slider.w * 0.2, slider.y + slider.h / 2);
   await tapControl(page, 'Canvas/Options/Card/SaveandExit');
-  await page.waitForFunction((path) => window.Module.FS.analyzePath(path).exists, STORE);
+  await page.waitForFunction((path) => window.Module.FS.readFile(path, { encoding: 'utf8' })
+                                          .includes('master_volume'), STORE, { timeout: 5000 })
+      .catch(() => {});
 
   const saved = await readStore(page);
   assert.ok(volume(saved) > 0.1 && volume(saved) < 0.3, `volume ${volume(saved)} after a tap at 20%`);

@@ -107,6 +107,9 @@ export async function controlRect(page, path) {
   }, path);
 }
 
+// Long enough for a few game frames: a control that has not moved over it is at rest.
+const CONTROL_SETTLE_MS = 150;
+
 // Waits until the control at `path` is drawn; its rect.
 export async function waitForControl(page, path, timeout = 15000) {
   const handle = await page.waitForFunction(
@@ -117,9 +120,21 @@ export async function waitForControl(page, path, timeout = 15000) {
   return controlRect(page, path);
 }
 
+// The control at `path` once it is drawn and has stopped moving (panels slide and grow in as
+// they open): a player taps what stands still.
+export async function settledControl(page, path) {
+  let rect = await waitForControl(page, path);
+  for (;;) {
+    await page.waitForTimeout(CONTROL_SETTLE_MS);
+    const now = await controlRect(page, path);
+    if (now && JSON.stringify(now) === JSON.stringify(rect)) return rect;
+    rect = now || (await waitForControl(page, path));
+  }
+}
+
 // Taps the middle of the control at `path` with a finger, as a player would.
 export async function tapControl(page, path) {
-  const rect = await waitForControl(page, path);
+  const rect = await settledControl(page, path);
   await page.touchscreen.tap(rect.x + rect.w / 2, rect.y + rect.h / 2);
   return rect;
 }
