@@ -71,7 +71,8 @@ async function measure(browser, spec) {
       await context.close();
       if (errors.length) throw new Error(`${spec.name}: page errors: ${errors.join('; ')}`);
       loads.push({ firstFrameMs, interactiveMs });
-      console.error(`${spec.name} load ${run + 1}/${RUNS}: first frame ${firstFrameMs.toFixed(0)} ms`);
+      console.error(`${spec.name} load ${run + 1}/${RUNS}: ` +
+                    `first frame ${firstFrameMs.toFixed(0)} ms`);
     }
   } finally {
     await server.close();

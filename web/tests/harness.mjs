@@ -177,7 +177,8 @@ export async function enterGame(page) {
 // and so must the taps.
 export async function waitForGameTime(page, ms) {
   await page.waitForFunction((frames) => window.oyStats.frameMs.length >= frames,
-                             Math.round(ms / GAME_FRAME_MS), { timeout: 2 * ms + 30000, polling: 20 });
+                             Math.round(ms / GAME_FRAME_MS),
+                             { timeout: 2 * ms + 30000, polling: 20 });
 }
 
 // Flies the first seconds of the launch after enterGame; the run-and-draw times of its frames.
@@ -193,7 +194,8 @@ export async function flyLaunch(page) {
 // The median, the 95th percentile and the largest of a list of numbers.
 export function spread(values) {
   const sorted = [...values].sort((a, b) => a - b);
-  const at = (fraction) => sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
+  const at = (fraction) =>
+    sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
   return { count: sorted.length, median: at(0.5), p95: at(0.95), max: sorted[sorted.length - 1] };
 }
 
