@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the load benchmark's plain SDL2 page into BUILD/plain (index.html, plain.js, plain.wasm)
 # with em++ against the libraries web/deps.sh built into BUILD/deps/prefix, linked with the
-# game's browser flags where they apply (CMakeLists.txt) and the same font.
+# game's browser flags where they apply (CMakeLists.txt) and the game's cut-down font (make web
+# leaves it in BUILD/fonts).
 # Usage: web/bench/build-plain.sh [BUILD]   (BUILD defaults to build-web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-build-web}" && pwd)"
 prefix="$build/deps/prefix"
 out="$build/plain"
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+font="$build/fonts/DejaVuSans.ttf"
+[ -s "$font" ] || { echo "no $font: run make web first" >&2; exit 1; }
 
 mkdir -p "$out"
 em++ -std=c++20 -O3 -DNDEBUG -I"$prefix/include" -I"$prefix/include/SDL2" \
