@@ -8,16 +8,17 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  controlRect, enterGame, flyLaunch, launchChromium, serveFolder, settledControl, siteExists,
-  spread, START_GAME, tapControl, tapToStart, touchContext, waitForControl, waitForGameTime,
-  waitForStat, webBuild,
+  controlRect, enterGame, flyLaunch, gameTime, launchChromium, serveFolder, settledControl,
+  siteExists, spread, START_GAME, tapControl, tapToStart, touchContext, waitForControl,
+  waitForGameTime, waitForStat, webBuild,
 } from './harness.mjs';
 
 const site = join(webBuild, 'site');
 const screenshots = join(webBuild, 'screenshots');
 const STORE = '/persist/settings.json';
 const FRAME_BUDGET_MS = 1000 / 30;  // the game draws 30 frames a second
-const MENU_SHOWN_MS = 2000;  // the main menu fades in from black after the first frame
+// Menus fade in: the main menu from black after the first frame, the in-game one over the game.
+const MENU_SHOWN_MS = 2000;
 
 let browser;
 let server;
@@ -157,6 +158,7 @@ test('the back gesture in the Game scene opens the in-game menu', async () => {
     assert.equal(await controlRect(page, 'InGameMenu/Card/Resume'), null);
     await page.goBack();
     await waitForControl(page, 'InGameMenu/Card/Resume', 5000);
+    await waitForGameTime(page, (await gameTime(page)) + MENU_SHOWN_MS);  // its fade-in
     await screenshot(page, 'back-gesture-1280x720.png');
   });
 });

@@ -107,8 +107,10 @@ export async function controlRect(page, path) {
   }, path);
 }
 
-// Long enough for a few game frames: a control that has not moved over it is at rest.
+// Long enough for a few game frames: a control that has not moved over it is at rest. One that
+// still moves after many of these is a fault (a panel that never settles).
 const CONTROL_SETTLE_MS = 150;
+const CONTROL_SETTLE_TRIES = 40;
 
 // Waits until the control at `path` is drawn; its rect.
 export async function waitForControl(page, path, timeout = 15000) {
@@ -124,12 +126,13 @@ export async function waitForControl(page, path, timeout = 15000) {
 // they open): a player taps what stands still.
 export async function settledControl(page, path) {
   let rect = await waitForControl(page, path);
-  for (;;) {
+  for (let tries = 0; tries < CONTROL_SETTLE_TRIES; ++tries) {
     await page.waitForTimeout(CONTROL_SETTLE_MS);
     const now = await controlRect(page, path);
     if (now && JSON.stringify(now) === JSON.stringify(rect)) return rect;
     rect = now || (await waitForControl(page, path));
   }
+  throw new Error(`${path} never stopped moving (last at ${JSON.stringify(rect)})`);
 }
 
 // Taps the middle of the control at `path` with a finger, as a player would.
@@ -140,10 +143,10 @@ export async function tapControl(page, path) {
 }
 
 // The launch as tests/scripts/launch.txt flies it, in ms of game time after the Game scene
-// opened; the rocket's countdown runs at the picture's time.
-export const ROLL_OUT_MS = 2000;
-export const GO_MS = 16000;
-export const LAUNCH_PICTURE_MS = 22000;
+// opened; the main engine has just started when the flight ends.
+const ROLL_OUT_MS = 2000;
+const GO_MS = 16000;
+const LAUNCH_END_MS = 22000;
 const GAME_FRAME_MS = 1000 / 30;  // every game frame is a thirtieth of a second of game time
 
 export const START_GAME = 'Canvas/Menu/Start';
@@ -181,13 +184,18 @@ export async function waitForGameTime(page, ms) {
                              { timeout: 2 * ms + 30000, polling: 20 });
 }
 
+// The game time since the page's first frame or since enterGame, in ms (up to the 30 s that
+// oyStats.frameMs keeps).
+export const gameTime = (page) =>
+  page.evaluate((frameMs) => window.oyStats.frameMs.length * frameMs, GAME_FRAME_MS);
+
 // Flies the first seconds of the launch after enterGame; the run-and-draw times of its frames.
 export async function flyLaunch(page) {
   await waitForGameTime(page, ROLL_OUT_MS);
   await tapControl(page, ROLL_OUT);
   await waitForGameTime(page, GO_MS);
   await tapControl(page, GO);
-  await waitForGameTime(page, LAUNCH_PICTURE_MS);
+  await waitForGameTime(page, LAUNCH_END_MS);
   return page.evaluate(() => [...window.oyStats.frameMs]);
 }
 
