@@ -17,7 +17,8 @@ const site = join(webBuild, 'site');
 const screenshots = join(webBuild, 'screenshots');
 const STORE = '/persist/settings.json';
 const FRAME_BUDGET_MS = 1000 / 30;  // the game draws 30 frames a second
-// Menus fade in: the main menu from black after the first frame, the in-game one over the game.
+// Scenes fade in from black, the main menu after the first frame and the Game scene on entry;
+// the in-game menu's veil fades in over the game.
 const MENU_SHOWN_MS = 2000;
 
 let browser;
@@ -155,6 +156,8 @@ test('the back gesture in the Game scene opens the in-game menu', async () => {
   await onFreshPage({}, async (page) => {
     await tapToStart(page);
     await enterGame(page);
+    // After the scene's fade-in from black: the menu pauses the game, and the fade with it.
+    await waitForGameTime(page, MENU_SHOWN_MS);
     assert.equal(await controlRect(page, 'InGameMenu/Card/Resume'), null);
     await page.goBack();
     await waitForControl(page, 'InGameMenu/Card/Resume', 5000);
