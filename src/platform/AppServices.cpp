@@ -9,6 +9,7 @@ struct ServiceState {
     int frameRate = 30;
     bool keepAwake = false;
     bool quit = false;
+    bool quitAllowed = true;
     std::string lastUrl;
     AppServices::UrlOpener opener = nullptr;
 };
@@ -33,7 +34,14 @@ bool AppServices::KeepScreenAwake() {
     return State().keepAwake;
 }
 void AppServices::Quit() {
+    if (!State().quitAllowed) {
+        DebugLog::Write("Quit ignored: a web page has nothing to quit to (close the tab instead)");
+        return;
+    }
     State().quit = true;
+}
+void AppServices::SetQuitAllowed(bool allowed) {
+    State().quitAllowed = allowed;
 }
 bool AppServices::QuitRequested() {
     return State().quit;

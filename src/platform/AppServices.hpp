@@ -20,6 +20,9 @@ class AppServices {
 
     static void Quit();
     static bool QuitRequested();
+    // A host with nothing to quit to (a browser page) refuses quitting: Quit() then only says so
+    // on the debug log and the game goes on.
+    static void SetQuitAllowed(bool allowed);
 
     // Opens an http(s) address in the system browser through the window backend; never through
     // a shell. Other schemes are refused with a debug-log line. Headless it is only recorded.

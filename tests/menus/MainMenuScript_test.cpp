@@ -185,6 +185,15 @@ TEST_F(MainMenuTest, LeavingButtonsQuitOpenTheVideoPageAndGiveSixVehicles) {
     EXPECT_TRUE(AppServices::QuitRequested());
 }
 
+TEST_F(MainMenuTest, ExitInAHostWithNothingToQuitToLeavesTheGameRunning) {
+    MainMenuScript& menu = Open();
+    AppServices::SetQuitAllowed(false);  // as the browser page does
+    menu.ExitGame();
+    EXPECT_FALSE(AppServices::QuitRequested());
+    RunFrames(3);
+    EXPECT_EQ(ActiveScene(), "Main");
+}
+
 TEST_F(MainMenuTest, MenuWithoutItsElementsStillRunsAndStarts) {
     bare = true;
     MainMenuScript& menu = Open();

@@ -16,7 +16,6 @@ extern "C" void oy_keep_sdl_helpers();  // BrowserPageLibrary.js
 namespace oy {
 namespace {
 
-bool g_backPending = false;
 GameLoop* g_loop = nullptr;
 const RenderContext* g_context = nullptr;
 
@@ -25,6 +24,7 @@ const RenderContext* g_context = nullptr;
 BrowserPage::BrowserPage(GameLoop& loop, const RenderContext& context) {
     g_loop = &loop;
     g_context = &context;
+    AppServices::SetQuitAllowed(false);
     oy_keep_sdl_helpers();
 }
 
@@ -46,7 +46,7 @@ void BrowserPage::PageHidden() {
 }
 
 void BrowserPage::BackGesture() {
-    g_backPending = true;
+    Keyboard::Tap(Key::Escape);
 }
 
 std::string BrowserPage::ControlRect(std::string_view path) {
@@ -64,22 +64,9 @@ std::string BrowserPage::ControlRect(std::string_view path) {
     return found;
 }
 
-void BrowserPage::BeforeFrame(GameLoop&) {
-    // A gesture's press lasts one frame: down in this frame, let go at the start of the next.
-    if (escapeHeld_) {
-        Keyboard::SetHeld(Key::Escape, false);
-        escapeHeld_ = false;
-    }
-    if (g_backPending) {
-        Keyboard::SetHeld(Key::Escape, true);
-        escapeHeld_ = true;
-        g_backPending = false;
-    }
-}
-
-void BrowserPage::AfterFrame(GameLoop&) {
+void BrowserPage::AfterFrame(GameLoop& loop) {
     // The page holds a screen wake lock while the game asks for the screen to stay on.
-    const int awake = AppServices::KeepScreenAwake() ? 1 : 0;
+    const int awake = loop.KeepsScreenAwake() ? 1 : 0;
     if (awake != awake_) {
         awake_ = awake;
         EM_ASM(

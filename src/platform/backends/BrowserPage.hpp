@@ -8,7 +8,8 @@
 // every save, and the page asks for a save and a copy when it is hidden or closed.
 //
 // The page's back gesture arrives as a press of Escape in the next frame, which opens (or closes)
-// the in-game menu as the key does. Each frame's cost in milliseconds is handed to the page,
+// the in-game menu as the key does; the main menu's Exit does nothing here (a page has nothing
+// to quit to). Each frame's cost in milliseconds is handed to the page,
 // which keeps the figures for its load and frame-time measurements. The browser tests tap the
 // controls where a player sees them: the page asks where a control is drawn, in canvas pixels.
 // The game's wish to keep the screen on becomes the page's screen wake lock.
@@ -29,7 +30,6 @@ class BrowserPage : public FrameListener {
     BrowserPage(GameLoop& loop, const RenderContext& context);
     ~BrowserPage() override;
 
-    void BeforeFrame(GameLoop& loop) override;
     void AfterFrame(GameLoop& loop) override;
 
     // The time one frame took to run and draw, in milliseconds.
@@ -47,7 +47,6 @@ class BrowserPage : public FrameListener {
 
     std::uint64_t synced_ = 0;
     int awake_ = -1;  // the wake lock last asked of the page: -1 never, 0 released, 1 held
-    bool escapeHeld_ = false;
 };
 
 }  // namespace oy
