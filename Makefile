@@ -96,3 +96,22 @@ web: web-deps
 web-serve: web
 	@echo "Orbital Yard: http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The browser tests' and the load benchmark's node modules (web/tests/package-lock.json); npm
+# comes from Debian's package where the machine has none.
+.PHONY: web-node-modules web-bench
+web-node-modules:
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
+	cd web/tests && npm ci --no-audit --no-fund
+
+# The browser tests: the page in headless Chromium (web/tests); screenshots in
+# $(WEB_BUILD)/screenshots.
+web-test: web web-node-modules
+	cd web/tests && WEB_BUILD=$(abspath $(WEB_BUILD)) npm test
+
+# The load benchmark: the game's page beside a plain SDL2 page built the same way
+# ($(WEB_BUILD)/plain), five loads of each; the table is printed and kept in $(WEB_BUILD)/bench.json.
+web-bench: web web-node-modules
+	bash web/bench/build-plain.sh $(WEB_BUILD)
+	cd web/tests && WEB_BUILD=$(abspath $(WEB_BUILD)) node ../bench/load.mjs
