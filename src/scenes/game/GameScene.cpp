@@ -113,11 +113,12 @@ void BuildGameScene(Scene& scene) {
     autopilot.earthtarget = flight.earthTarget;
 
     // Over the dashboard, in this order: the game-over text, the loss-of-signal screen, the
-    // in-game menu and the cover the scene fades in from.
+    // cover the scene fades in from and the in-game menu (above the cover, so that a menu
+    // opened during the fade-in, which the menu's pause holds, is not left in the dark).
     manager.gameovertext = BuildGameOverText(scene).Handle();
     board.lostsignalscreen = BuildLostSignalScreen(scene).Handle();
-    BuildInGameMenu(scene, *dashboard.menuButton, reset, "Flight Control", kMenuEntries);
     BuildFadeCover(scene);
+    BuildInGameMenu(scene, *dashboard.menuButton, reset, "Flight Control", kMenuEntries);
 }
 
 }  // namespace oy

@@ -180,11 +180,12 @@ void BuildTrainingScene(Scene& scene) {
     run.signal = dashboard.signal;
 
     // Over the dashboard: the finish card, the notice of a lost run (which the blackboard
-    // hides at start like the game's loss-of-signal screen), the in-game menu and the fade.
+    // hides at start like the game's loss-of-signal screen), the fade and, above it, the in-game
+    // menu (its pause holds the fade).
     BuildFinishCard(scene, course, reset);
     board.lostsignalscreen = BuildLostRun(scene, run).Handle();
-    BuildInGameMenu(scene, *dashboard.menuButton, reset, "Training", kMenuEntries);
     BuildFadeCover(scene);
+    BuildInGameMenu(scene, *dashboard.menuButton, reset, "Training", kMenuEntries);
 }
 
 }  // namespace oy

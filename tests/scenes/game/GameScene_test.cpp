@@ -368,6 +368,22 @@ TEST_F(GameSceneTest, TheMenuButtonAndTheEscapeKeyOpenAndCloseTheInGameMenu) {
     EXPECT_FALSE(Shown("InGameMenu"));
 }
 
+// The menu's pause holds the fade from black, so a menu opened during the fade-in must be
+// drawn above the cover, in both flight scenes.
+TEST_F(GameSceneTest, TheInGameMenuIsDrawnAboveTheFadeCover) {
+    for (const char* name : {"Game", "Training"}) {
+        ASSERT_TRUE(director.LoadNow(name));
+        int cover = -1, menu = -1, index = 0;
+        for (const auto& object : Active().Objects()) {
+            if (!object->transform.Parent() && object->Name() == "FadeCover") cover = index;
+            if (!object->transform.Parent() && object->Name() == "InGameMenu") menu = index;
+            ++index;
+        }
+        ASSERT_GE(cover, 0) << name;
+        EXPECT_GT(menu, cover) << name << ": root objects draw in scene order";
+    }
+}
+
 // The flight scenes keep the screen awake; the menus let it sleep again.
 TEST_F(GameSceneTest, OnlyTheFlightScenesKeepTheScreenAwake) {
     const std::pair<std::string_view, bool> cases[] = {{scene::kGame, true},
