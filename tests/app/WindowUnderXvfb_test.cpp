@@ -288,7 +288,8 @@ TEST_F(WindowUnderXvfb, WithoutASoundDeviceTheGameSaysOnceThatItRunsSilent) {
     environment_["SDL_AUDIODRIVER"] = "alsa";
     environment_["ALSA_CARD"] = "no-such-card";
     TempFolder folder;
-    StartGame({"--scene", "Showcase", "--seconds", "2", "--size", "1280x720", "--store",
+    // Long enough to be seen: a loaded machine may take seconds to find the window.
+    StartGame({"--scene", "Showcase", "--seconds", "10", "--size", "1280x720", "--store",
                folder / "s.json"});
     if (HasFatalFailure()) return;
     WaitForTheEnd();
@@ -310,14 +311,20 @@ TEST_F(WindowUnderXvfb, WithoutASoundDeviceTheGameSaysOnceThatItRunsSilent) {
 // a slow build runs fewer frames in them.)
 class WindowPause : public WindowUnderXvfb {
   protected:
-    // Runs the Game scene for 8 s, does `pause` and `resume` (xdotool's arguments, "WINDOW" for
-    // the game's window) two seconds apart, and returns the state dump written at the end.
+    static constexpr int kRunSeconds = 16;
+
+    // Runs the Game scene for 16 s, does `pause` once its frames run at their pace and `resume`
+    // (xdotool's arguments, "WINDOW" for the game's window) two seconds later, and returns the
+    // state dump written at the end. (Before the pace, a stalled first frame would read both
+    // key presses at once.)
     nlohmann::json RunWithAPause(const std::vector<std::string>& pause,
                                  std::vector<std::string> resume) {
         TempFolder folder;
         const std::string dump = folder / "state.json";
-        StartGame({"--scene", "Game", "--seconds", "8", "--size", "1280x720", "--store",
-                   folder / "s.json", "--dump-state", dump});
+        StartGame({"--scene", "Game", "--seconds", std::to_string(kRunSeconds), "--log", "--size",
+                   "1280x720", "--store", folder / "s.json", "--dump-state", dump});
+        if (HasFatalFailure()) return {};
+        WaitForLine("LaunchControl# LaunchPad Team Comms OK");
         if (HasFatalFailure()) return {};
         Xdo(pause);
         std::this_thread::sleep_for(2000ms);
@@ -335,7 +342,7 @@ class WindowPause : public WindowUnderXvfb {
         ASSERT_TRUE(state.is_object()) << "the state dump is not JSON";
         const double runTime = state.value("runTime", 0.0),
                      sceneTime = state.value("sceneTime", 0.0);
-        EXPECT_DOUBLE_EQ(runTime, 8.0);
+        EXPECT_DOUBLE_EQ(runTime, kRunSeconds);
         EXPECT_GT(runTime - sceneTime, 0.7) << "the scene's clock ran on: " << sceneTime;
         EXPECT_GT(sceneTime, 2.0) << "the game did not go on after the pause";
     }
