@@ -15,6 +15,7 @@
 #include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
+#include "scenes/game/GameMinistation.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -97,7 +98,10 @@ void BuildGameScene(Scene& scene) {
     BuildTestConsole(scene, dashboard.panel->Owner());
     // The junk field's script, which the builder releases at the fuel pod's hand-over; its
     // satellites come with the junk field.
-    scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    StandardSatelliteControl& junk =
+        scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    junk.ministation = MinistationTemplate();
+    BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
     BuildLandingPanel(scene, dashboard, *camera.rig);
