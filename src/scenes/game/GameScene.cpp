@@ -97,7 +97,8 @@ void BuildGameScene(Scene& scene) {
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
     // The junk field's script, which the builder releases at the fuel pod's hand-over; its
-    // satellites come with the junk field.
+    // satellites come with the junk field. It creates the ministation, whose breakup lives on
+    // an object of its own.
     StandardSatelliteControl& junk =
         scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
     junk.ministation = MinistationTemplate();
