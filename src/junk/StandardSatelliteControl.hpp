@@ -29,6 +29,7 @@ class StandardSatelliteControl : public GameScript {
     Template satellite;
     Template satellite2;
     Template satellite3;
+    Template ministation;  // the abandoned ministation (carries MiniStationMaster)
     std::array<Ref<Button>, 10> satellitebtn;
     // Found on creation (and the log, GameScript).
     Ref<StaticsnVariables> staticsnvariables;

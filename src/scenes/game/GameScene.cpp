@@ -15,6 +15,7 @@
 #include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
+#include "scenes/game/GameMinistation.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -96,8 +97,12 @@ void BuildGameScene(Scene& scene) {
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
     // The junk field's script, which the builder releases at the fuel pod's hand-over; its
-    // satellites come with the junk field.
-    scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    // satellites come with the junk field. It creates the ministation, whose breakup lives on
+    // an object of its own.
+    StandardSatelliteControl& junk =
+        scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    junk.ministation = MinistationTemplate();
+    BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
     BuildLandingPanel(scene, dashboard, *camera.rig);
