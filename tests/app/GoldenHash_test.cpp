@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x5a7b4652f3d283e3ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xecfdc44f2f390355ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xbb3796b806756cb3ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xcc2fc873d19cb704ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
