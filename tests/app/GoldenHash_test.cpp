@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xbb3796b806756cb3ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xcc2fc873d19cb704ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x143da775c649dbf4ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xfbf1261c010b203aull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
