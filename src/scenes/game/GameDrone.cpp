@@ -7,6 +7,10 @@
 #include "drone/StandardCommandModMover.hpp"
 #include "drone/StandardCommandModTriggeredInputs.hpp"
 #include "drone/StandardReentryScript.hpp"
+#include "junk/StandardCMDSatelliteScript.hpp"
+#include "junk/StandardCMDSatelliteScript2.hpp"
+#include "junk/StandardCMDSatelliteScript3.hpp"
+#include "junk/StandardCMDTelescopeScript.hpp"
 #include "launch/StandardCommandMod.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Scene.hpp"
@@ -16,6 +20,7 @@
 #include "platform/render/ParticlePresets.hpp"
 #include "platform/render/Sprite.hpp"
 #include "scenes/WorldKit.hpp"
+#include "scenes/art/drone/CarriedJunkArt.hpp"
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/rocket/RocketArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
@@ -48,8 +53,11 @@ constexpr float kLegMountScale = 0.5f;
 constexpr float kLegsDownY = -2.18f;
 constexpr float kColliderBottom = kColliderOffset.y / kScale - kColliderSize.y / kScale / 2;
 constexpr float kLegMountY = kColliderBottom - kLegsDownY * kLegMountScale;
-// The gear motor's loudness: a soft whirr under the thrusters' hiss.
+// The gear motor's loudness: a soft whirr under the thrusters' hiss. The carried panels' motor
+// is the same motor.
 constexpr float kGearMotorVolume = 0.4f;
+// A carried model's panels lie behind its body, so that they slide in under it.
+constexpr int kCarriedPanels = order::kDroneFlames - 1;
 
 constexpr Vec2 Scaled(Vec2 art) {
     return {art.x * kScale, art.y * kScale};
@@ -122,24 +130,94 @@ void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggered
     inputs.mainaudio = main.sound;
 }
 
-// The sixteen pictures of what the drone carries, hidden until docked: the docking box shows
-// them and the flight model hides them at a drop-off, so both scripts hold the same objects.
+// A carried model with panels: an empty object scaled to the drone's picture, its body at the
+// panels' height, the two panels (behind the body, so they slide in under it), the panel motor's
+// sound (on while a panel moves) and the kind's panel script. Off until a capture switches it on.
+struct PanelModel {
+    const char* name;
+    CarriedJunkArt::Kind kind;
+    CarriedPanelScript& (*addScript)(SceneObject&);
+    // Model units to the picture's: each open model about as wide as the drone across its pods.
+    float scale;
+};
+
+template <class Panels>
+CarriedPanelScript& AddPanels(SceneObject& model) {
+    return model.Add<Panels>();
+}
+
+SceneObject& BuildPanelModel(Scene& scene, SceneObject& picture, const PanelModel& spec) {
+    SceneObject& model = scene.CreateObject(spec.name, &picture);
+    model.SetActive(false);  // before its script is added, so that building it announces nothing
+    CarriedPanelScript& panels = spec.addScript(model);
+    const PanelLayout& open = panels.Layout();
+    const float height = open.left.at.y;
+    // The body rides where the other carried pictures do.
+    model.transform.SetLocalPosition({0, DroneArt::kPayloadY - height * spec.scale, 0});
+    model.transform.SetLocalScale({spec.scale, spec.scale, 1});
+    SpriteObject(scene, "Body", &model, {0, height}, CarriedJunkArt::Body(spec.kind),
+                 order::kDroneFlames);
+    const ArtRef panel = CarriedJunkArt::Panel(spec.kind);
+    const auto makePanel = [&](const char* name, const PanelPose& pose) {
+        SceneObject& made =
+            SpriteObject(scene, name, &model, {pose.at.x, pose.at.y}, panel, kCarriedPanels);
+        made.transform.SetLocalEulerAngles({0, 0, pose.angle});
+        return made.Handle();
+    };
+    panels.panelleft = makePanel("PanelLeft", open.left);
+    panels.panelright = makePanel("PanelRight", open.right);
+    SceneObject& motor = scene.CreateObject("PanelMotor", &model);
+    AudioSource& sound = motor.Add<AudioSource>("GearMotor", kGearMotorVolume, true);
+    sound.SetPlayOnEnable(true);
+    motor.SetActive(false);
+    panels.landinggearaudio = motor.Handle();
+    return model;
+}
+
+// The sixteen things the drone carries, hidden until docked: the docking box shows them and the
+// flight model hides them at a drop-off, so both scripts hold the same objects. The satellites
+// and the telescope are models with panels; the payload and the modules are single pictures.
 void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandModMover& mover,
                           CommandModDockingScript& docking) {
+    using M = StandardCommandModMover;
+    using D = CommandModDockingScript;
+    using K = CarriedJunkArt::Kind;
+    const auto hold = [&](SceneObject& object, ObjectHandle M::*shownByFlight,
+                          ObjectHandle D::*shownByDocking) {
+        mover.*shownByFlight = object.Handle();
+        docking.*shownByDocking = object.Handle();
+    };
+    struct Model {
+        PanelModel spec;
+        ObjectHandle M::*shownByFlight;
+        ObjectHandle D::*shownByDocking;
+    };
+    const Model models[] = {
+        {{"SatellitePayload", K::Satellite1, AddPanels<StandardCMDSatelliteScript>, 0.24f},
+         &M::satellitepayload,
+         &D::satellite},
+        {{"SatellitePayload2", K::Satellite2, AddPanels<StandardCMDSatelliteScript2>, 0.16f},
+         &M::satellitepayload2,
+         &D::satellite2},
+        {{"SatellitePayload3", K::Satellite3, AddPanels<StandardCMDSatelliteScript3>, 0.27f},
+         &M::satellitepayload3,
+         &D::satellite3},
+        {{"Telescope", K::Telescope, AddPanels<StandardCMDTelescopeScript>, 0.22f},
+         &M::telescope,
+         &D::telescope},
+    };
+    for (const Model& m : models) {
+        hold(BuildPanelModel(scene, picture, m.spec), m.shownByFlight, m.shownByDocking);
+    }
+
     struct Picture {
         const char* name;
         Carried kind;
-        ObjectHandle StandardCommandModMover::*shownByFlight;
-        ObjectHandle CommandModDockingScript::*shownByDocking;
+        ObjectHandle M::*shownByFlight;
+        ObjectHandle D::*shownByDocking;
     };
-    using M = StandardCommandModMover;
-    using D = CommandModDockingScript;
     const Picture pictures[] = {
         {"DockedPayload", Carried::Payload, &M::dockedpayload, &D::payload},
-        {"SatellitePayload", Carried::Satellite1, &M::satellitepayload, &D::satellite},
-        {"SatellitePayload2", Carried::Satellite2, &M::satellitepayload2, &D::satellite2},
-        {"SatellitePayload3", Carried::Satellite3, &M::satellitepayload3, &D::satellite3},
-        {"Telescope", Carried::Telescope, &M::telescope, &D::telescope},
         {"Airlock1", Carried::Airlock, &M::airlock1, &D::airlock1},
         {"Airlock2", Carried::Airlock, &M::airlock2, &D::airlock2},
         {"Hab1", Carried::Hab, &M::hab1, &D::hab1},
@@ -156,8 +234,7 @@ void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandMod
         SceneObject& object = SpriteObject(scene, p.name, &picture, {0, DroneArt::kPayloadY},
                                            DroneArt::CarriedPicture(p.kind), order::kDroneFlames);
         object.SetActive(false);
-        mover.*p.shownByFlight = object.Handle();
-        docking.*p.shownByDocking = object.Handle();
+        hold(object, p.shownByFlight, p.shownByDocking);
     }
 }
 

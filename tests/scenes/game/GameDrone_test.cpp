@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "drone/StandardCommandModMover.hpp"
+#include "junk/StandardCMDSatelliteScript.hpp"
+#include "junk/StandardCMDSatelliteScript2.hpp"
+#include "junk/StandardCMDSatelliteScript3.hpp"
+#include "junk/StandardCMDTelescopeScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Shape.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "scenes/art/drone/CarriedJunkArt.hpp"
 #include "scenes/game/GameDrone.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StateFixture.hpp"
@@ -60,6 +65,54 @@ TEST_F(GameDroneTest, TheDockingBoxShowsTheSamePicturesTheFlightModelHides) {
     ASSERT_NE(docking->dock->Clip(), nullptr);
     EXPECT_EQ(docking->boink->Clip()->Name(), "Boink");
     EXPECT_EQ(docking->dock->Clip()->Name(), "Dock");
+}
+
+template <class Panels>
+const CarriedPanelScript* PanelsOf(const SceneObject& model) {
+    return model.Get<Panels>();
+}
+
+TEST_F(GameDroneTest, CarriedJunkIsAModelWithTwoOpenPanelsAMotorAndItsKindsScript) {
+    Scene scene("Game");
+    scene.Create(DroneTemplate(), {0, 2000, 0});
+    const D& docking = *scene.FindByPath("CommandMod/DockingBox")->Get<D>();
+    using K = CarriedJunkArt::Kind;
+    const struct {
+        ObjectHandle D::*model;
+        const CarriedPanelScript* (*panels)(const SceneObject&);
+        K kind;
+    } kinds[] = {{&D::satellite, PanelsOf<StandardCMDSatelliteScript>, K::Satellite1},
+                 {&D::satellite2, PanelsOf<StandardCMDSatelliteScript2>, K::Satellite2},
+                 {&D::satellite3, PanelsOf<StandardCMDSatelliteScript3>, K::Satellite3},
+                 {&D::telescope, PanelsOf<StandardCMDTelescopeScript>, K::Telescope}};
+    for (const auto& kind : kinds) {
+        const SceneObject& model = *(docking.*kind.model);
+        SCOPED_TRACE(model.Name());
+        const CarriedPanelScript* panels = kind.panels(model);
+        ASSERT_NE(panels, nullptr);
+        const PanelLayout& open = panels->Layout();
+        const struct {
+            const ObjectHandle& panel;
+            const PanelPose& pose;
+        } sides[] = {{panels->panelleft, open.left}, {panels->panelright, open.right}};
+        for (const auto& side : sides) {
+            ASSERT_NE(side.panel.Get(), nullptr);
+            EXPECT_EQ(side.panel->transform.Parent(), &model);
+            EXPECT_EQ(side.panel->transform.LocalPosition().x, side.pose.at.x);
+            EXPECT_EQ(side.panel->transform.LocalEulerAngles().z, side.pose.angle);
+        }
+        // A satellite's open panels meet its body's side walls.
+        if (open.folds) {
+            EXPECT_NEAR(open.left.at.x, CarriedJunkArt::BodyHalfWidth(kind.kind), 0.01f);
+        }
+        const SceneObject* motor = panels->landinggearaudio.Get();
+        ASSERT_NE(motor, nullptr);
+        EXPECT_FALSE(motor->IsActiveSelf());
+        const AudioSource* sound = motor->Get<AudioSource>();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_NE(sound->Clip(), nullptr);
+        EXPECT_EQ(sound->Clip()->Name(), "GearMotor");
+    }
 }
 
 }  // namespace
