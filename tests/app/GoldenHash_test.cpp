@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x83156b0bffbe8906ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xb9fa1522728c19d1ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x632d4935b0d42227ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xfa58bb3fe5498663ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
