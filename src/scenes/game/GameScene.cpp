@@ -3,7 +3,6 @@
 #include "autopilot/AutopilotSpace.hpp"
 #include "dashboard/DashBoardScript.hpp"
 #include "drone/StandardFuelSupply.hpp"
-#include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameAutoPilot.hpp"
@@ -12,6 +11,7 @@
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameFlightDeck.hpp"
 #include "scenes/game/GameFlightWorld.hpp"
+#include "scenes/game/GameJunkField.hpp"
 #include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
@@ -95,9 +95,9 @@ void BuildGameScene(Scene& scene) {
     BuildPadPanels(scene, dashboard.panel->Owner());
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
-    // The junk field's script, which the builder releases at the fuel pod's hand-over; its
-    // satellites come with the junk field.
-    scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    // The junk field, out from build stage 4 (the builder releases it at the fuel pod's
+    // hand-over), with the junk target buttons and the autopilot's parking places.
+    BuildJunkField(scene, dashboard);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
     BuildLandingPanel(scene, dashboard, *camera.rig);
