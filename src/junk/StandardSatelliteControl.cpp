@@ -145,7 +145,8 @@ void StandardSatelliteControl::OnStart() {
     for (Ref<Button>* button : JunkButtons()) Enable(*button, false, ColourSet(1), "junk button");
 }
 
-std::array<Ref<Button>*, StandardSatelliteControl::kPieces> StandardSatelliteControl::JunkButtons() {
+std::array<Ref<Button>*, StandardSatelliteControl::kPieces>
+StandardSatelliteControl::JunkButtons() {
     std::array<Ref<Button>*, kPieces> all{};
     for (std::size_t i = 0; i < satellitebtn.size(); ++i) all[i] = &satellitebtn[i];
     all[10] = &t1;
@@ -185,8 +186,8 @@ void StandardSatelliteControl::OnFrame() {
         SetInteractable(earth, true, "earth");
         const auto buttons = JunkButtons();
         for (int i = 0; i < kPieces; ++i) {
-            SetInteractable(*buttons[static_cast<std::size_t>(i)],
-                            InOrbit(target::kSatellite1 + i), "junk button");
+            SetInteractable(*buttons[static_cast<std::size_t>(i)], InOrbit(target::kSatellite1 + i),
+                            "junk button");
         }
     }
 }
@@ -253,7 +254,8 @@ void StandardSatelliteControl::MiniStation() {
         return;
     }
     Enable(x, true, ColourSet(1), "x");
-    if (Needs(ministation, "ministation")) {
+    // Made once the scene supplies it (the ministation is built by a piece of its own).
+    if (ministation) {
         GetScene().Create(ministation, {kMinistationAt.x, kMinistationAt.y, 0}, kMinistationAngle);
     }
 }

@@ -2,6 +2,7 @@
 
 namespace oy {
 
-StandardSatelliteScript2::StandardSatelliteScript2() : SatelliteDriftScript(/*rearmsParking=*/false) {}
+StandardSatelliteScript2::StandardSatelliteScript2()
+    : SatelliteDriftScript(/*rearmsParking=*/false) {}
 
 }  // namespace oy

@@ -1,6 +1,6 @@
 #pragma once
-// The drift of a satellite of kind 2 (the template `satellite2`); its parking is never re-armed: it parks once in its life.
-// See SatelliteDriftScript.
+// The drift of a satellite of kind 2 (the template `satellite2`); its parking is never re-armed: it
+// parks once in its life. See SatelliteDriftScript.
 
 #include "junk/SatelliteDriftScript.hpp"
 

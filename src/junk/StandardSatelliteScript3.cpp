@@ -2,6 +2,7 @@
 
 namespace oy {
 
-StandardSatelliteScript3::StandardSatelliteScript3() : SatelliteDriftScript(/*rearmsParking=*/false) {}
+StandardSatelliteScript3::StandardSatelliteScript3()
+    : SatelliteDriftScript(/*rearmsParking=*/false) {}
 
 }  // namespace oy

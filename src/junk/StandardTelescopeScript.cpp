@@ -17,9 +17,8 @@ struct TelescopeEntry {
     int targetnumber;
     std::string_view place;  // under the parking places' folder
 };
-constexpr TelescopeEntry kTelescopes[] = {
-    {"telescope1", target::kTelescope1, "Telescope1"},
-    {"telescope2", target::kTelescope2, "Telescope2"}};
+constexpr TelescopeEntry kTelescopes[] = {{"telescope1", target::kTelescope1, "Telescope1"},
+                                          {"telescope2", target::kTelescope2, "Telescope2"}};
 
 const TelescopeEntry* EntryFor(std::string_view name) {
     for (const TelescopeEntry& entry : kTelescopes) {
@@ -43,13 +42,15 @@ void StandardTelescopeScript::OnFrame() {
     if (AutopilotOn()) {
         SetVelocity({0, 0});
         int1 = 1;
-        if (int2 == 1 && entry) Park(std::string(name::kTestingPositions) + std::string(entry->place));
+        if (int2 == 1 && entry)
+            Park(std::string(name::kTestingPositions) + std::string(entry->place));
     } else {
         SetVelocity({-speed, 0});
         int1 = 0;
         int2 = 1;
     }
-    if (OwnTransform().Position().x < kWrapLeftOf) OwnTransform().SetPosition({kReenterX, ystart, 0});
+    if (OwnTransform().Position().x < kWrapLeftOf)
+        OwnTransform().SetPosition({kReenterX, ystart, 0});
     if (!entry) return;
     const StandardSatelliteControl::Coordinates& at =
         *StandardSatelliteControl::ForTarget(entry->targetnumber);

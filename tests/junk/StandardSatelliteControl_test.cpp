@@ -114,8 +114,7 @@ TEST_F(SatelliteControlTest, ActivationMakesTenSatellitesFrom2SecondsOnOneEvery0
     Seconds(3);
     EXPECT_EQ(Made("").size(), 10u);
     EXPECT_EQ(J::counter, 11);
-    EXPECT_EQ(log->said,
-              test::Said(10, "MissionControl# Satellite acquired on radar"));
+    EXPECT_EQ(log->said, test::Said(10, "MissionControl# Satellite acquired on radar"));
 }
 
 TEST_F(SatelliteControlTest, AtStage4TheNormalAndTestingLayoutsArePlaced) {
@@ -160,7 +159,8 @@ TEST_F(SatelliteControlTest, CapturedTelescopesAreNotMadeAgainAndTheirButtonsSta
     const struct {
         int state1, state2;
         bool made1, made2;
-    } cases[] = {{0, 0, true, true}, {1, 0, false, true}, {0, 1, true, false}, {1, 1, false, false}};
+    } cases[] = {
+        {0, 0, true, true}, {1, 0, false, true}, {0, 1, true, false}, {1, 1, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state1 << " " << c.state2);
         ClassValuesRegistry::ResetAll();

@@ -20,8 +20,12 @@
 namespace oy {
 namespace {
 
-// The docking box on the piece's body, which the drone's nose box meets.
-constexpr Vec2 kDockBoxSize{0.6f, 0.6f};
+// The pictures at six tenths of their art size: a satellite then spans about 1.9 units across its
+// wings, a little more than the drone (1.4), the telescope 1.8 units along its tube.
+constexpr float kPieceScale = 0.6f;
+// The docking box on the piece's body (about 0.5 across at that scale), which the drone's nose
+// box meets.
+constexpr Vec2 kDockBoxSize{0.5f, 0.5f};
 
 // A drifting piece: a body without gravity, its picture behind the drone, the docking box
 // tagged `tagName`, and its drift script.
@@ -32,7 +36,7 @@ void BuildPiece(SceneObject& root, ArtRef picture, std::string_view tagName) {
     body.SetGravityScale(0);
     body.SetFixedRotation(true);  // it turns only by its drift script's spin
     world::SpriteObject(scene, "Picture", &root, {0, 0}, std::move(picture),
-                        draw::game::kSiteModules);
+                        draw::game::kSiteModules, kPieceScale);
     SceneObject& dock = scene.CreateObject("DockingBox", &root);
     dock.SetTag(tagName);
     dock.Add<TriggerShape>(ShapeKind::Box, kDockBoxSize);

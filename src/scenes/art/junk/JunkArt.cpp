@@ -18,7 +18,9 @@ const Color kDark = Color::Hex(0x1a1e26);
 
 // The kind's colour: the same red, green and blue as its target button's colour set.
 Color KindColor(int kind) {
-    return kind == 2 ? Color::Hex(0x2fc84a) : kind == 3 ? Color::Hex(0x3d6bff) : Color::Hex(0xe53935);
+    return kind == 2   ? Color::Hex(0x2fc84a)
+           : kind == 3 ? Color::Hex(0x3d6bff)
+                       : Color::Hex(0xe53935);
 }
 
 // A solar wing: a boom from `root` outwards (`side` -1 left, +1 right), then `panels` panels of
@@ -117,8 +119,9 @@ ArtRef JunkArt::Telescope() {
     for (float y : {-0.1f, 0.4f}) art->Rect({-0.32f, y}, {0.32f, y + 0.05f}, kFrame);
     // The sun shade, open at an angle, over the dark aperture.
     art->Rect({-0.3f, half - 0.35f}, {0.3f, half - 0.25f}, kDark);
-    art->Polygon({{-0.34f, half - 0.25f}, {0.34f, half - 0.25f}, {0.34f, half}, {-0.34f, half - 0.1f}},
-                 kSilver);
+    art->Polygon(
+        {{-0.34f, half - 0.25f}, {0.34f, half - 0.25f}, {0.34f, half}, {-0.34f, half - 0.1f}},
+        kSilver);
     art->Glow({0, half - 0.3f}, 0.12f, Color::Hex(0x9fe6ff, 0.7f));
     return art;
 }

@@ -6,8 +6,9 @@
 // and a small dish, kind 3 a white bus carrying a large dish. The telescope is a white tube
 // with a dark aperture and a sun shade, on a gold-foil service module with two wings.
 //
-// Units are world units with y up, pivot at the picture's centre. A satellite is about
-// kSatelliteSpan across its wings, the telescope kTelescopeLength along its tube (y).
+// Units are world units at scale 1 (the scene may draw them smaller), y up, pivot at the
+// picture's centre. A satellite is about kSatelliteSpan across its wings, the telescope
+// kTelescopeLength along its tube (y).
 
 #include "platform/Math.hpp"
 #include "platform/render/Art.hpp"
