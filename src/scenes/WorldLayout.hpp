@@ -279,13 +279,6 @@ inline constexpr float kGroundToX = 35.6f;
 inline constexpr float kGroundDepth = 2;
 // The track's trigger lies along the rails, as high as they are drawn.
 inline constexpr float kTrackHeight = 0.3f;
-// The construction dock's exit trigger: a drone started in space is held by the dock and rolls
-// out nose first (turned to 270 degrees, nose to the right) at one unit a second; it is let go
-// when its docking box reaches this trigger, about five seconds after it appears: long enough
-// to see it leave the dock, short enough not to keep the player waiting. Tall enough to catch
-// the docking box wherever the drone appears within a unit of the line.
-inline constexpr Vec2 kDockExit{StandardGameManager::kSpaceDroneSpawn.x + 6, kBuildLocation.y};
-inline constexpr Vec2 kDockExitSize{1, 4};
 }  // namespace flight
 
 // ---- The build site at the build location: the construction pod, its stock and the payloads -
@@ -298,6 +291,20 @@ inline constexpr Vec2 kBuildLocationSize{6, 6};
 inline constexpr Vec2 kDockInPod{14, 0};
 inline constexpr Vec2 kFinishedPod{StandardGameManager::kSpaceDroneSpawn.x - kDockInPod.x,
                                    StandardGameManager::kSpaceDroneSpawn.y - kDockInPod.y};
+// The construction dock at the pod's docking box: its rear trigger, into which the junk mission's
+// drone feeds what it carries, stands on the docking box. It is a unit deep, so a drone creeping
+// in nose first touches it well before its hull reaches the pod, and as tall as the docking box
+// with a unit round it.
+inline constexpr Vec2 kDockRear{kFinishedPod.x + kDockInPod.x, kFinishedPod.y + kDockInPod.y};
+inline constexpr Vec2 kDockRearSize{1, 4};
+// The dock's exit trigger: the dock carries a drone on to the right at one unit a second and lets
+// it go when its docking box reaches this trigger, 6 units on from the rear trigger: about five
+// seconds for a drone started in space (it appears at the docking box, turned nose to the right,
+// its docking box half a unit ahead of it), long enough to see it leave the dock, short enough
+// not to keep the player waiting. As tall as the rear trigger, so it catches the docking box
+// wherever the drone came in.
+inline constexpr Vec2 kDockExit{kDockRear.x + 6, kDockRear.y};
+inline constexpr Vec2 kDockExitSize{1, kDockRearSize.y};
 // The pod is assembled under its finished place, as far right as the move into place allows (it
 // only moves right, then up), and low: seen from a drone stopped at the build location it stands
 // between the dashboard's system log and its thruster buttons, clear of the drone and its

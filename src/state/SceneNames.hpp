@@ -79,6 +79,7 @@ inline constexpr std::string_view kTrack = "Track";
 inline constexpr std::string_view kSea = "Sea";
 inline constexpr std::string_view kDummyPayload = "DummyPayload";  // the payload mover's dummy
 inline constexpr std::string_view kSatDamage = "Sat_Damage";
+inline constexpr std::string_view kSatArray = "Sat_Array";  // captured junk carried by the drone
 // A satellite's docking box, by the satellite's look; its parent is the satellite.
 inline constexpr std::string_view kSatellite = "Satellite";
 inline constexpr std::string_view kSatellite2 = "Satellite2";

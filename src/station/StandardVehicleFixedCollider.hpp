@@ -4,9 +4,8 @@
 // box reaches this trigger: the hold and the lock end and the station drone reports it. A game
 // started in space, and a drone launched from the pod, roll out through the same trigger.
 //
-// The dock shows this trigger only during a restoration; a contact while no restoration is
-// running therefore does nothing, so the trigger may also stand on its own where the dock has
-// not been built yet.
+// The dock (StandardConstructionDockCollider) shows this trigger only during a restoration; a
+// contact while no restoration is running does nothing all the same.
 
 #include "platform/Handle.hpp"
 #include "state/GameScript.hpp"

@@ -29,7 +29,9 @@
 #include "scenes/game/GamePodParts.hpp"
 #include "state/TargetNumbers.hpp"
 #include "station/StandardBuildCollider.hpp"
+#include "station/StandardConstructionDockCollider.hpp"
 #include "station/StandardSpaceStationBuilder.hpp"
+#include "station/StandardVehicleFixedCollider.hpp"
 
 namespace oy {
 namespace {
@@ -286,6 +288,23 @@ void StationDisplays(Scene& scene, StandardSpaceStationBuilder& builder) {
     builder.constructionpodpayload = resupply.Handle();
 }
 
+// ---- The construction dock ------------------------------------------------------------------
+
+// The dock at the finished pod's docking box: the rear trigger carrying the dock, part of the
+// finished pod (only a built dock takes anything in, or harms a drone passing too fast), and the
+// exit trigger carrying the restoration's end, which stands on its own: a drone held by the
+// dock is let go whatever the pod shows, and outside a restoration the exit does nothing.
+void ConstructionDock(Scene& scene, SceneObject& finishedPod) {
+    SceneObject& rear = MarkerObject(scene, "ConstructionDock", &finishedPod, site::kDockInPod);
+    rear.Add<TriggerShape>(ShapeKind::Box, site::kDockRearSize);
+    StandardConstructionDockCollider& dock = rear.Add<StandardConstructionDockCollider>();
+    SceneObject& exit = MarkerObject(scene, "DockExit", nullptr, site::kDockExit);
+    exit.Add<TriggerShape>(ShapeKind::Box, site::kDockExitSize);
+    exit.Add<StandardVehicleFixedCollider>();
+    dock.rearcollider = rear.Handle();
+    dock.vehiclefixcollider = exit.Handle();
+}
+
 // ---- The dashboard's part ---------------------------------------------------------------------
 
 Button& BuildButtonOnDashboard(Scene& scene, SceneObject& dashboard) {
@@ -379,6 +398,7 @@ void BuildBuildSite(Scene& scene, SceneObject& dashboard) {
     builder.constructionpodmaster = master.Handle();
     FuelPodFinish(scene, fuel, payloads, master);
     StationDisplays(scene, builder);
+    ConstructionDock(scene, master);
 }
 
 }  // namespace oy

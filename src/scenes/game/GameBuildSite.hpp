@@ -5,7 +5,8 @@
 // the four stages of the construction pod (each with its parts in the stock, their markers, the
 // pod under construction and the finished stage as scenery), the placeholder and resting
 // payloads, the whole pod moving into place and the finished construction pod with its intake,
-// the station-side displays of what the junk mission delivers, and the radar's station
+// the station-side displays of what the junk mission delivers, the construction dock at the
+// finished pod's docking box (its rear trigger and its exit trigger), and the radar's station
 // highlight. Every placement is in WorldLayout.hpp (world::game::buildsite); what each part of
 // the pod is and where it goes is GamePodParts.
 //

@@ -15,7 +15,6 @@
 #include "scenes/art/launchsite/LaunchSiteArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
 #include "state/SceneNames.hpp"
-#include "station/StandardVehicleFixedCollider.hpp"
 
 namespace oy {
 namespace {
@@ -90,8 +89,6 @@ FlightWorld BuildFlightWorld(Scene& scene) {
     BuildDistantTargets(scene, out);
     out.repairZone = &BuildRepairZone(scene);
     out.fuelSupply = &BuildFuelSupply(scene);
-    Strip(scene, "DockExit", "", flight::kDockExit, flight::kDockExitSize, true)
-        .Add<StandardVehicleFixedCollider>();
 
     const auto sea = [&scene](std::string_view name, float fromX, float toX) -> SceneObject& {
         return Strip(scene, name, tag::kSea, {(fromX + toX) * 0.5f, -flight::kSeaDepth * 0.5f},
