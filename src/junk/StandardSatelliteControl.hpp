@@ -33,7 +33,7 @@ class StandardSatelliteControl : public GameScript {
     Template satellite2;
     Template satellite3;
     Template telescope;
-    Template ministation;
+    Template ministation;  // the abandoned ministation (carries MiniStationMaster)
     std::array<Ref<Button>, 10> satellitebtn;
     Ref<Button> t1, t2, x;
     Ref<Button> moon, earth;

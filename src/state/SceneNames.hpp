@@ -60,6 +60,13 @@ inline constexpr std::string_view kMoonTarget = "MoonTarget";
 // Parking places of the junk: this folder, then "Sat1" ... "Sat10", "Telescope1", "Telescope2",
 // "Ministation".
 inline constexpr std::string_view kTestingPositions = "GameTestingPositions/";
+// The ministation names its body so; the breakup finds it and its fuel pod, and the autopilot's
+// parking place for it.
+inline constexpr std::string_view kMiniStationBody = "MiniStationBody";
+inline constexpr std::string_view kFuelPod = "FuelPod";
+inline constexpr std::string_view kMiniStationFuelPod = "MiniStationBody/FuelPod";
+static_assert(IsPath(kMiniStationFuelPod, {kMiniStationBody, kFuelPod}));
+inline constexpr std::string_view kMinistationParking = "GameTestingPositions/Ministation";
 // The space autopilot: the drone's half-turned child, the satellite the chase follows, and the
 // autopilot's own object.
 inline constexpr std::string_view kInverse = "Inverse";

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xe78cad0d59bcf1deull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x405d06f00a80f7e7ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xd2c214602c21b905ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x9548ec05f9c5f49cull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

@@ -58,6 +58,10 @@ inline constexpr int kSiteModules = 13;
 inline constexpr int kBuildDroneFlames = 14;
 inline constexpr int kBuildDrones = 15;
 
+// ---- The ministation of the junk field: its core and spine behind its modules --------------
+inline constexpr int kMinistationFrame = kSiteFrame;
+inline constexpr int kMinistationModules = kSiteModules;
+
 // ---- Recovery: the bases stand with the coast's buildings and at sea, the helicopters fly in
 // front of the drone they carry, the hook between them --------------------------------------
 inline constexpr int kRecoveryBase = kFacilities;

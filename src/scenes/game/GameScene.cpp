@@ -3,6 +3,7 @@
 #include "autopilot/AutopilotSpace.hpp"
 #include "dashboard/DashBoardScript.hpp"
 #include "drone/StandardFuelSupply.hpp"
+#include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameAutoPilot.hpp"
@@ -15,6 +16,7 @@
 #include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
+#include "scenes/game/GameMinistation.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -96,8 +98,11 @@ void BuildGameScene(Scene& scene) {
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
     // The junk field, out from build stage 4 (the builder releases it at the fuel pod's
-    // hand-over), with the junk target buttons and the autopilot's parking places.
-    BuildJunkField(scene, dashboard);
+    // hand-over), with the junk target buttons and the autopilot's parking places. It creates
+    // the ministation, whose breakup lives on an object of its own.
+    StandardSatelliteControl& junk = BuildJunkField(scene, dashboard);
+    junk.ministation = MinistationTemplate();
+    BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
     BuildLandingPanel(scene, dashboard, *camera.rig);
