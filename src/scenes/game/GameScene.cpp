@@ -12,6 +12,7 @@
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameFlightDeck.hpp"
 #include "scenes/game/GameFlightWorld.hpp"
+#include "scenes/game/GameJunkField.hpp"
 #include "scenes/game/GameLandingPanel.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
@@ -96,11 +97,10 @@ void BuildGameScene(Scene& scene) {
     BuildPadPanels(scene, dashboard.panel->Owner());
     // The game's own: its operations write the stored progress, which training never does.
     BuildTestConsole(scene, dashboard.panel->Owner());
-    // The junk field's script, which the builder releases at the fuel pod's hand-over; its
-    // satellites come with the junk field. It creates the ministation, whose breakup lives on
-    // an object of its own.
-    StandardSatelliteControl& junk =
-        scene.CreateObject("SatelliteControl").Add<StandardSatelliteControl>();
+    // The junk field, out from build stage 4 (the builder releases it at the fuel pod's
+    // hand-over), with the junk target buttons and the autopilot's parking places. It creates
+    // the ministation, whose breakup lives on an object of its own.
+    StandardSatelliteControl& junk = BuildJunkField(scene, dashboard);
     junk.ministation = MinistationTemplate();
     BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.

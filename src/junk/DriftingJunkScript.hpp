@@ -1,0 +1,38 @@
+#pragma once
+// What every drifting piece of junk (satellite or telescope) shares: its own body, the shared
+// state, the parking latch, and the parking itself. While the autopilot is on, each piece is
+// parked at a fixed place of the scene ("GameTestingPositions/..."), so that the autopilot finds
+// it where it expects it; `int1` is 1 while the autopilot is on, `int2` 1 while a parking is
+// still due.
+//
+// World units, degrees.
+
+#include <string_view>
+
+#include "platform/Handle.hpp"
+#include "platform/Script.hpp"
+
+namespace oy {
+
+class PhysicsBody;
+class StaticsnVariables;
+
+class DriftingJunkScript : public Script {
+  public:
+    Ref<PhysicsBody> rb2d;  // the piece's own body, found at start
+    Ref<StaticsnVariables> staticsnvariables;
+    int int1 = 0;
+    int int2 = 1;
+
+    void OnCreate() override;
+
+  protected:
+    // Whether the autopilot is on (false without the shared state).
+    bool AutopilotOn();
+    void SetVelocity(Vec2 velocity);
+    // Moves the piece to the place at `path` (its position and rotation), stops it and marks the
+    // parking done.
+    void Park(std::string_view path);
+};
+
+}  // namespace oy
