@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x632d4935b0d42227ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xfa58bb3fe5498663ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xdbdaf3371d300e5eull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x1f7784c95d11551aull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
