@@ -130,6 +130,18 @@ void BuildThrusters(Scene& scene, SceneObject& root, StandardCommandModTriggered
     inputs.mainaudio = main.sound;
 }
 
+// What the construction dock's recycle pod sees of a carried item: a trigger over the item,
+// tagged "Payload" for the payload and "Sat_Array" for junk. It is the item's own shape, so it is
+// there only while the item is shown, and it belongs to the drone's body, whose own shapes never
+// touch it. In the picture's units around the carried item's centre, a little larger than the
+// largest picture so that the item enters the pod's rear trigger before the drone's docking box.
+constexpr Vec2 kCarriedTriggerSize{1.8f, 1.4f};
+
+void AddCarriedTrigger(SceneObject& item, std::string_view tag, float itemScale, Vec2 centre) {
+    item.SetTag(tag);
+    item.Add<TriggerShape>(ShapeKind::Box, kCarriedTriggerSize * (1.0f / itemScale), centre);
+}
+
 // A carried model with panels: an empty object scaled to the drone's picture, its body at the
 // panels' height, the two panels (behind the body, so they slide in under it), the panel motor's
 // sound (on while a panel moves) and the kind's panel script. Off until a capture switches it on.
@@ -157,6 +169,7 @@ SceneObject& BuildPanelModel(Scene& scene, SceneObject& picture, const PanelMode
     model.transform.SetLocalScale({spec.scale, spec.scale, 1});
     SpriteObject(scene, "Body", &model, {0, height}, CarriedJunkArt::Body(spec.kind),
                  order::kDroneFlames);
+    AddCarriedTrigger(model, tag::kSatArray, spec.scale, {0, height});
     const ArtRef panel = CarriedJunkArt::Panel(spec.kind);
     const auto makePanel = [&](const char* name, const PanelPose& pose) {
         SceneObject& made =
@@ -233,6 +246,8 @@ void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandMod
     for (const Picture& p : pictures) {
         SceneObject& object = SpriteObject(scene, p.name, &picture, {0, DroneArt::kPayloadY},
                                            DroneArt::CarriedPicture(p.kind), order::kDroneFlames);
+        AddCarriedTrigger(object, p.kind == Carried::Payload ? tag::kPayload : tag::kSatArray, 1,
+                          {0, 0});
         object.SetActive(false);
         hold(object, p.shownByFlight, p.shownByDocking);
     }

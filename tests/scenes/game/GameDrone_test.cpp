@@ -59,6 +59,14 @@ TEST_F(GameDroneTest, TheDockingBoxShowsTheSamePicturesTheFlightModelHides) {
         EXPECT_EQ(picture, (mover->*pair.hidden).Get()) << picture->Name();
         EXPECT_FALSE(picture->IsActiveSelf()) << picture->Name();
     }
+    // The recycle pod tells the payload from junk by the carried item's tagged trigger.
+    for (const auto& pair : pairs) {
+        const SceneObject* item = (docking->*pair.shown).Get();
+        const std::string_view expected =
+            pair.shown == &D::payload ? tag::kPayload : tag::kSatArray;
+        EXPECT_TRUE(item->CompareTag(expected)) << item->Name();
+        EXPECT_NE(item->Get<TriggerShape>(), nullptr) << item->Name();
+    }
     ASSERT_NE(docking->boink.Get(), nullptr);
     ASSERT_NE(docking->dock.Get(), nullptr);
     ASSERT_NE(docking->boink->Clip(), nullptr);
