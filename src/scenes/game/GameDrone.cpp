@@ -158,19 +158,19 @@ CarriedPanelScript& AddPanels(SceneObject& model) {
     return model.Add<Panels>();
 }
 
-SceneObject& BuildPanelModel(Scene& scene, SceneObject& picture, const PanelModel& spec) {
-    SceneObject& model = scene.CreateObject(spec.name, &picture);
+SceneObject& BuildPanelModel(Scene& scene, SceneObject& picture, const PanelModel& design) {
+    SceneObject& model = scene.CreateObject(design.name, &picture);
     model.SetActive(false);  // before its script is added, so that building it announces nothing
-    CarriedPanelScript& panels = spec.addScript(model);
+    CarriedPanelScript& panels = design.addScript(model);
     const PanelLayout& open = panels.Layout();
     const float height = open.left.at.y;
     // The body rides where the other carried pictures do.
-    model.transform.SetLocalPosition({0, DroneArt::kPayloadY - height * spec.scale, 0});
-    model.transform.SetLocalScale({spec.scale, spec.scale, 1});
-    SpriteObject(scene, "Body", &model, {0, height}, CarriedJunkArt::Body(spec.kind),
+    model.transform.SetLocalPosition({0, DroneArt::kPayloadY - height * design.scale, 0});
+    model.transform.SetLocalScale({design.scale, design.scale, 1});
+    SpriteObject(scene, "Body", &model, {0, height}, CarriedJunkArt::Body(design.kind),
                  order::kDroneFlames);
-    AddCarriedTrigger(model, tag::kSatArray, spec.scale, {0, height});
-    const ArtRef panel = CarriedJunkArt::Panel(spec.kind);
+    AddCarriedTrigger(model, tag::kSatArray, design.scale, {0, height});
+    const ArtRef panel = CarriedJunkArt::Panel(design.kind);
     const auto makePanel = [&](const char* name, const PanelPose& pose) {
         SceneObject& made =
             SpriteObject(scene, name, &model, {pose.at.x, pose.at.y}, panel, kCarriedPanels);
@@ -201,7 +201,7 @@ void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandMod
         docking.*shownByDocking = object.Handle();
     };
     struct Model {
-        PanelModel spec;
+        PanelModel design;
         ObjectHandle M::*shownByFlight;
         ObjectHandle D::*shownByDocking;
     };
@@ -220,7 +220,7 @@ void BuildCarriedPictures(Scene& scene, SceneObject& picture, StandardCommandMod
          &D::telescope},
     };
     for (const Model& m : models) {
-        hold(BuildPanelModel(scene, picture, m.spec), m.shownByFlight, m.shownByDocking);
+        hold(BuildPanelModel(scene, picture, m.design), m.shownByFlight, m.shownByDocking);
     }
 
     struct Picture {
