@@ -47,15 +47,15 @@ const pages = [
 
 const gzipBytes = (file) => execFileSync('gzip', ['-9', '-c', file], { maxBuffer: 1 << 28 }).length;
 
-function sizes(spec) {
-  const wasm = gzipBytes(join(spec.folder, spec.wasm));
-  const js = gzipBytes(join(spec.folder, spec.js));
-  const page = spec.page.reduce((sum, file) => sum + gzipBytes(join(spec.folder, file)), 0);
+function sizes(site) {
+  const wasm = gzipBytes(join(site.folder, site.wasm));
+  const js = gzipBytes(join(site.folder, site.js));
+  const page = site.page.reduce((sum, file) => sum + gzipBytes(join(site.folder, file)), 0);
   return { wasm, js, page, total: wasm + js + page };
 }
 
-async function measure(browser, spec) {
-  const server = await serveFolder(spec.folder);
+async function measure(browser, site) {
+  const server = await serveFolder(site.folder);
   const loads = [];
   const frames = [];
   try {
@@ -66,19 +66,19 @@ async function measure(browser, spec) {
       page.on('pageerror', (error) => errors.push(error.message));
       await page.goto(server.url);
       const firstFrameMs = await waitForStat(page, 'firstFrameMs');
-      const interactiveMs = await spec.interactive(page);
-      frames.push(...await spec.frames(page));
+      const interactiveMs = await site.interactive(page);
+      frames.push(...await site.frames(page));
       await context.close();
-      if (errors.length) throw new Error(`${spec.name}: page errors: ${errors.join('; ')}`);
+      if (errors.length) throw new Error(`${site.name}: page errors: ${errors.join('; ')}`);
       loads.push({ firstFrameMs, interactiveMs });
-      console.error(`${spec.name} load ${run + 1}/${RUNS}: ` +
+      console.error(`${site.name} load ${run + 1}/${RUNS}: ` +
                     `first frame ${firstFrameMs.toFixed(0)} ms`);
     }
   } finally {
     await server.close();
   }
   return {
-    sizes: sizes(spec),
+    sizes: sizes(site),
     loads,
     firstFrameMs: spread(loads.map((l) => l.firstFrameMs)),
     interactiveMs: spread(loads.map((l) => l.interactiveMs)),
@@ -118,16 +118,16 @@ function printTable(results) {
   rows.forEach((row) => console.log(line(row)));
 }
 
-for (const spec of pages) {
-  if (!siteExists(spec.folder)) {
-    console.error(`no page in ${spec.folder}: run make web-bench`);
+for (const site of pages) {
+  if (!siteExists(site.folder)) {
+    console.error(`no page in ${site.folder}: run make web-bench`);
     process.exit(1);
   }
 }
 const browser = await launchChromium();
 const results = {};
 try {
-  for (const spec of pages) results[spec.name] = await measure(browser, spec);
+  for (const site of pages) results[site.name] = await measure(browser, site);
 } finally {
   await browser.close();
 }

@@ -35,7 +35,7 @@
     }
   }
 
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.validate !== "function") {
     problem("This browser cannot run WebAssembly, which the game needs. " +
             "Please open the page in a current version of Chrome, Firefox, Safari or Edge.");
     return;

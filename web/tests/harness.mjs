@@ -15,7 +15,7 @@ const MIME_TYPES = {
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
   '.json': 'application/json',
-  '.wasm': 'application/wasm',  // WebAssembly.instantiateStreaming insists on this type
+  '.wasm': 'application/wasm',  // the browser compiles a streamed download only with this type
   '.png': 'image/png',
   '.ttf': 'font/ttf',
   '.data': 'application/octet-stream',
