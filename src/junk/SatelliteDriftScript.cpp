@@ -25,8 +25,8 @@ void SatelliteDriftScript::OnCreate() {
     // frame would otherwise both take the later number.
     if (J::counter >= 1 && J::counter <= target::kSatellites) {
         number_ = J::counter;
-        Object().SetName("satellite" + std::to_string(number_));
-        place_ = std::string(name::kTestingPositions) + "Sat" + std::to_string(number_);
+        Object().SetName(name::Satellite(number_));
+        place_ = std::string(name::kTestingPositions) + name::SatelliteParking(number_);
         moveleft = number_ % 2 == 1;
         moveright = !moveleft;
     }

@@ -5,6 +5,7 @@
 // are told apart by the other object's tag.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace oy {
@@ -60,6 +61,13 @@ inline constexpr std::string_view kMoonTarget = "MoonTarget";
 // Parking places of the junk: this folder, then "Sat1" ... "Sat10", "Telescope1", "Telescope2",
 // "Ministation".
 inline constexpr std::string_view kTestingPositions = "GameTestingPositions/";
+// Satellite N (1 to 10) of the junk field is named "satelliteN" and parks at "SatN" there.
+inline std::string Satellite(int number) {
+    return "satellite" + std::to_string(number);
+}
+inline std::string SatelliteParking(int number) {
+    return "Sat" + std::to_string(number);
+}
 // The ministation names its body so; the breakup finds it and its fuel pod, and the autopilot's
 // parking place for it.
 inline constexpr std::string_view kMiniStationBody = "MiniStationBody";

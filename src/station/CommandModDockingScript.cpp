@@ -82,9 +82,9 @@ const Module kModules[] = {
 constexpr const char* kDamageLine = "Collision, damage detected";
 
 // The number N of a satellite named "satellite1" to "satellite10", or 0 for any other name.
-int SatelliteNumber(std::string_view name) {
+int SatelliteNumber(std::string_view objectName) {
     for (int n = 1; n <= target::kSatellites; ++n) {
-        if (name == "satellite" + std::to_string(n)) return n;
+        if (objectName == name::Satellite(n)) return n;
     }
     return 0;
 }

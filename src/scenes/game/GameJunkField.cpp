@@ -70,7 +70,7 @@ void BuildParkingPlaces(Scene& scene) {
     folder.pop_back();  // the path's folder, without its slash
     SceneObject& places = world::MarkerObject(scene, folder, nullptr, {0, 0});
     for (int n = 1; n <= target::kSatellites; ++n) {
-        world::MarkerObject(scene, "Sat" + std::to_string(n), &places,
+        world::MarkerObject(scene, name::SatelliteParking(n), &places,
                             {kSatelliteParkX, 4950.0f - 5.0f * static_cast<float>(n)});
     }
     world::MarkerObject(scene, "Telescope1", &places, kTelescope1Park);
