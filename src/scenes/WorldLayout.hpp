@@ -375,10 +375,16 @@ inline constexpr Vec2 kStorePodTrigger{kStorePod.x - 3, kStorePod.y};
 inline constexpr Vec2 kStorePodTriggerSize{0.6f, 1.6f};
 // The finished station spans about this much round kCentre (for the camera and the art).
 inline constexpr Vec2 kExtent{64, 30};
-// The station build's stock stands right of the station, its columns below the parts' targets
-// and left of the waypoint (parts are carried right to the waypoint's x, then up, then left).
-inline constexpr Vec2 kStockFrom{3040, 4996};
-inline constexpr Vec2 kStockTo{3060, 5014};
+// The station build's stock stands right of the station, below every part's target (a part is
+// carried up to its target's height, then left onto it), its top below the lowest target. The
+// drones' waypoint stands between the station and the stock, at the stock's top: a drone that
+// has placed a part flies right to it, down to its height and home beside it. So close, the
+// build of 163 parts takes about 21 minutes, within what full material stores (3000 units each,
+// one used every 15 frames) last; with the stock or the waypoint further right the drones would
+// run out of material before the station is done.
+inline constexpr Vec2 kStockFrom{3034, 4982};
+inline constexpr Vec2 kStockTo{3054, 5008};
+inline constexpr Vec2 kStationWaypoint{kStockFrom.x - 4, kStockTo.y};
 // The moon vehicle: assembled and made live at the game manager's kMoonlanderSpawn (3020, 4992),
 // right of the construction dock's exit and under the station's right-hand bays.
 }  // namespace station

@@ -54,6 +54,10 @@ inline constexpr std::string_view kCommandMod = "CommandMod";  // the drone the 
 inline constexpr std::string_view kLander = "StandardLander";
 inline constexpr std::string_view kMoonVehicle = "MoonVehicle";
 inline constexpr std::string_view kMoonVehicleDockingBox = "MoonVehicle/DockingBox";
+// The finished space station (the bays hang under it) and the two station build drones.
+inline constexpr std::string_view kSpaceStationFull = "SpaceStationFull";
+inline constexpr std::string_view kStationDrone1 = "StationDrone1";
+inline constexpr std::string_view kStationDrone2 = "StationDrone2";
 inline constexpr std::string_view kSpaceTarget = "SpaceTarget";
 inline constexpr std::string_view kEarthTarget = "EarthTarget";
 inline constexpr std::string_view kEarthTarget2 = "EarthTarget2";  // Earth after an abort

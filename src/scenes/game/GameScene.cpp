@@ -21,6 +21,7 @@
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
+#include "scenes/game/GameStation.hpp"
 #include "scenes/game/GameTestConsole.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
@@ -105,6 +106,9 @@ void BuildGameScene(Scene& scene) {
     BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
+    // The station's assembly, with the build site's drones; its finished station is the
+    // builder's.
+    BuildStation(scene);
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
