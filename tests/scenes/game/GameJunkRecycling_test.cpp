@@ -10,11 +10,13 @@
 #include <cmath>
 #include <string>
 
+#include "dashboard/DashBoardScript.hpp"
 #include "dashboard/StandardLogControl.hpp"
 #include "junk/MiniStationMaster.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Scene.hpp"
+#include "platform/ui/Button.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "scenes/game/GameDrone.hpp"
 #include "state/CameraFocus.hpp"
@@ -103,19 +105,26 @@ class GameJunkRecyclingTest : public test::GameSceneTest {
         const Stores before{S::compA, S::compB, S::compC};
         const Vec2 rear = world::game::buildsite::kDockRear;
         Place(rear, {-3, 0}, 270, {0.5f, 0});
+        // The dashboard's flight buttons are locked while the dock carries the drone.
+        const Button* thrust = Active().FindScript<DashBoardScript>()->up.Get();
+        ASSERT_NE(thrust, nullptr);
         bool locked = false;
         ASSERT_TRUE(RunUntil(
             [&] {
-                locked = locked || (board->fixvehicle && board->allbuttondisabled);
+                locked = locked || (board->fixvehicle && board->allbuttondisabled &&
+                                    !thrust->IsInteractable());
                 return Logged("Vehicle restoration completed");
             },
             30))
             << lines;
-        EXPECT_TRUE(Logged("Payload captured, building next phase")) << lines;
-        EXPECT_TRUE(Logged("Vehicle restoration in progress")) << lines;
+        const std::size_t handedOver = lines.find("Payload captured, building next phase");
+        ASSERT_NE(handedOver, std::string::npos) << lines;
+        EXPECT_LT(handedOver, lines.find("Vehicle restoration in progress")) << lines;
         EXPECT_TRUE(locked);
         EXPECT_FALSE(board->fixvehicle);
         EXPECT_FALSE(board->allbuttondisabled);
+        Frames(1);
+        EXPECT_TRUE(thrust->IsInteractable()) << "the buttons are free again";
         EXPECT_FALSE(board->satellitepayload);
         EXPECT_EQ(S::buildstation, 5);
         EXPECT_EQ(S::compA, before.a + added.a);
