@@ -11,7 +11,6 @@
 #include <string>
 
 #include "dashboard/DashBoardScript.hpp"
-#include "dashboard/StandardLogControl.hpp"
 #include "junk/MiniStationMaster.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/PhysicsBody.hpp"
@@ -53,11 +52,8 @@ class GameJunkRecyclingTest : public test::GameSceneTest {
     void ReloadAndWaitForTheField() {
         LoadGame();
         board = Active().FindScript<S>();
-        log = Active().FindScript<StandardLogControl>();
         ASSERT_NE(board, nullptr);
-        ASSERT_NE(log, nullptr);
-        lines.clear();
-        lastlog.clear();
+        ASSERT_NE(systemlog, nullptr);
         ASSERT_TRUE(RunUntil([] { return J::counter == 11; }, 10));
         Frames(2);
     }
@@ -194,29 +190,8 @@ class GameJunkRecyclingTest : public test::GameSceneTest {
         return shown;
     }
 
-    template <class Done>
-    bool RunUntil(Done done, double limit) {
-        const double until = Active().GetClock().Time() + limit;
-        while (!done() && Active().GetClock().Time() < until) {
-            loop.RunFrame();
-            Collect();
-        }
-        return done();
-    }
-    void Collect() {
-        // The log's text grows by whole lines and restarts when full: keep only what is new.
-        const std::string& now = log->logstring;
-        if (now == lastlog) return;
-        const bool grew = now.compare(0, lastlog.size(), lastlog) == 0;
-        lines += grew ? now.substr(lastlog.size()) : now;
-        lastlog = now;
-    }
-    bool Logged(const std::string& text) const { return lines.find(text) != std::string::npos; }
-
     S* board = nullptr;
-    StandardLogControl* log = nullptr;
     SceneObject* drone = nullptr;
-    std::string lines, lastlog;
 };
 
 // Satellite 4 (first look): captured by contact, shown on the drone, a replacement of the third
