@@ -93,13 +93,6 @@ class GameStationTest : public test::GameSceneTest {
     }
     SpaceStationAnime& Anime() { return *Active().FindScript<SpaceStationAnime>(); }
     SceneObject* Full() { return Active().FindByPath(name::kSpaceStationFull); }
-    // Frames until `done` or `limit`.
-    template <class Done>
-    int RunUntil(Done done, int limit) {
-        int frames = 0;
-        for (; !done() && frames < limit; ++frames) loop.RunFrame();
-        return frames;
-    }
 };
 
 TEST_F(GameStationTest, TheDronesAssembleTheStationFromTheCompleteDock) {
@@ -109,12 +102,13 @@ TEST_F(GameStationTest, TheDronesAssembleTheStationFromTheCompleteDock) {
     ASSERT_EQ(anime.drone2gameobjects.size(), 81u);
     ASSERT_TRUE(anime.drone1 && anime.drone2 && anime.fullstation);
     EXPECT_FALSE(Full()->IsActiveSelf());
-    // About half an hour of game time at 30 frames a second.
-    const int frames = RunUntil([] { return A::animator == 5; }, 30 * 60 * 60);
+    // About 21 minutes of game time; within the 25 that full stores last.
+    const double from = Active().GetClock().Time();
+    RunUntil([] { return A::animator == 5; }, 25 * 60);
     ASSERT_EQ(A::animator, 5) << A::drone1buildstatestation << " " << anime.drone1counter << " "
                               << A::drone2buildstatestation << " " << anime.drone2counter << " "
                               << S::compA << " " << S::compB << " " << A::podbuildanime;
-    RecordProperty("assembly_frames", frames);
+    EXPECT_GT(Active().GetClock().Time() - from, 20 * 60);
     EXPECT_TRUE(Full()->IsActiveSelf());
     EXPECT_FALSE(anime.stationmover->IsActiveSelf());
     EXPECT_EQ(P::GetStationBuildAnime(), 1000);
@@ -136,8 +130,7 @@ TEST_F(GameStationTest, TheDronesAssembleTheStationFromTheCompleteDock) {
 
 TEST_F(GameStationTest, AReloadInTheMiddleShowsThePlacedPartsAndTheDronesCarryOn) {
     LoadDockComplete();
-    RunUntil([] { return P::GetDrone1BuildStat() >= 3 && P::GetDrone2BuildStat() >= 2; },
-             30 * 60 * 10);
+    RunUntil([] { return P::GetDrone1BuildStat() >= 3 && P::GetDrone2BuildStat() >= 2; }, 10 * 60);
     const int saved1 = P::GetDrone1BuildStat(), saved2 = P::GetDrone2BuildStat();
     ASSERT_GE(saved1, 3);
     LoadGame();
@@ -155,7 +148,7 @@ TEST_F(GameStationTest, AReloadInTheMiddleShowsThePlacedPartsAndTheDronesCarryOn
     }
     // The drones take up the last saved parts again and go on past them.
     EXPECT_EQ(anime.drone1targetsource, anime.drone1gameobjects[static_cast<std::size_t>(saved1)]);
-    RunUntil([&] { return A::drone1buildstatestation > saved1 + 1; }, 30 * 60 * 3);
+    RunUntil([&] { return A::drone1buildstatestation > saved1 + 1; }, 3 * 60);
     EXPECT_GT(A::drone1buildstatestation, saved1 + 1);
 }
 
