@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "animations/PodFixture.hpp"
 #include "platform/DebugLog.hpp"
-#include "platform/GameLoop.hpp"
-#include "platform/SceneDirector.hpp"
 #include "state/AnimationController.hpp"
 #include "state/PlayerPrefsManager.hpp"
-#include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
@@ -21,12 +19,13 @@ using S = StaticsnVariables;
 using P = PlayerPrefsManager;
 using Anime = SpaceStationAnime;
 
-// A small station site: each drone's parts in a stock column right of their markers, below the
-// waypoint's x; markers in a row above (turned kMarkerAngle, scale 1), the drones at their homes
-// under the stock. The stored progress is written before the scene loads, as a saved game has it.
-class SpaceStationAnimeTest : public test::StateTest {
+// A small station site (on the pod scripts' fixture, for its frame running): each drone's parts in
+// a stock column right of their markers, below the waypoint's x; markers in a row above (turned
+// kTargetTurn, scale 1), the drones at their homes under the stock. The stored progress is written
+// before the scene loads, as a saved game has it.
+class SpaceStationAnimeTest : public test::PodTest {
   protected:
-    static constexpr float kMarkerAngle = 30;
+    static constexpr float kTargetTurn = 30;
     static constexpr Vec3 kStockScale{0.97f, 0.98f, 1};
     static constexpr Vec3 kWaypoint{20, -2, 0};
 
@@ -71,37 +70,14 @@ class SpaceStationAnimeTest : public test::StateTest {
         return *made;
     }
 
-    static SceneObject& Place(Scene& scene, std::string_view name, Vec3 at,
-                              SceneObject* parent = nullptr) {
-        SceneObject& object = scene.CreateObject(name, parent);
-        object.transform.SetPosition(at);
-        return object;
-    }
-
-    template <class Done>
-    int RunUntil(Done done, int limit = 50000) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            loop.RunFrame();
-            ++frames;
-        }
-        return frames;
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame();
-    }
-
     static void ExpectPlaced(const SceneObject& part, const SceneObject& marker, bool scaled) {
         EXPECT_TRUE(part.IsActiveSelf());
         EXPECT_EQ(part.transform.Position(), marker.transform.Position());
-        EXPECT_NEAR(part.transform.Angle(), kMarkerAngle, 1e-3);
+        EXPECT_NEAR(part.transform.Angle(), kTargetTurn, 1e-3);
         if (scaled) {
             EXPECT_EQ(part.transform.LocalScale(), marker.transform.LocalScale());
         }
     }
-
-    SceneDirector director;
-    GameLoop loop{director};
 
   private:
     static void AddParts(Scene& scene, SceneObject& mover, Anime& anime,
@@ -111,7 +87,7 @@ class SpaceStationAnimeTest : public test::StateTest {
             const std::string name = "D" + std::to_string(drone + 1) + "P" + std::to_string(i);
             const float x = static_cast<float>(i) * 2 + static_cast<float>(drone);
             SceneObject& marker = Place(scene, "Stat" + name, {x, 10, 0}, &mover);
-            marker.transform.SetEulerAngles({0, 0, kMarkerAngle});
+            marker.transform.SetEulerAngles({0, 0, kTargetTurn});
             SceneObject& part = Place(
                 scene, name,
                 {10.0f + static_cast<float>(drone) * 2, static_cast<float>(i) * 0.1f, 0}, &mover);
@@ -128,7 +104,7 @@ TEST_F(SpaceStationAnimeTest, BuildPlacesEveryPartThenShowsTheFinishedStation) {
     P::SetLives(0);
     Anime& anime = Build({});
     const int frames = RunUntil([] { return A::animator == 5; });
-    ASSERT_LT(frames, 50000);
+    ASSERT_LT(frames, 20000);
     for (const auto* lists : {&anime.drone1gameobjects, &anime.drone2gameobjects}) {
         const auto& markers =
             lists == &anime.drone1gameobjects ? anime.drone1stat : anime.drone2stat;
@@ -160,11 +136,11 @@ TEST_F(SpaceStationAnimeTest, WaitsForTheFinishedDock) {
     for (const Progress& progress :
          {Progress{.animator = 3}, Progress{.buildstation = 3}, Progress{.podbuildanime = 7}}) {
         Anime& anime = Build(progress);
-        const Vec3 stock = anime.drone1gameobjects[0]->transform.Position();
+        const Vec3 waiting = anime.drone1gameobjects[0]->transform.Position();
         Run(100);
         EXPECT_FALSE(anime.drone1->IsActiveSelf());
         EXPECT_EQ(anime.drone1counter, 0);
-        EXPECT_EQ(anime.drone1gameobjects[0]->transform.Position(), stock);
+        EXPECT_EQ(anime.drone1gameobjects[0]->transform.Position(), waiting);
         EXPECT_EQ(S::compA, 3000);
     }
 }
