@@ -399,15 +399,23 @@ inline constexpr Vec2 kOrigin{StandardGameManager::kMoonlanderSpawn.x,
 // Its y: the stock's middle, where the drones' homes stand, so a drone flying home along it
 // ends where the next part waits.
 inline constexpr Vec2 kWaypoint{kOrigin.x - 8.4f, 5010.2f};
-// The stock: a band of columns between the displays above the construction pod (y 5005.4,
-// about a unit tall) and the drones parked under the station's bays (their tails about 1.7
-// below the bays' row at 5016), from the pod's left end to the waypoint. A part waits there
+// The stock: columns filled from the waypoint leftwards, so the first parts wait nearest the
+// vehicle. Right of the pod's docking box (x 3004) they stand from kStockLowY, above the
+// pod's fuel pod and a drone leaving the dock (y 5000); above the pod, from kStockFrom.y, over
+// the displays above it (y 5005.4, about a unit tall). They reach up to the drones parked under
+// the station's bays (their tails about 1.7 below the bays' row at 5016). A part waits there
 // unturned and folded to kStockScale of its size: small enough for the vehicle's 145 parts to
-// fit the band, close enough to full size that growing into place takes about three seconds.
+// fit, close enough to full size that growing into place takes under three seconds.
 inline constexpr Vec2 kStockFrom{2977, 5007.2f};
 inline constexpr Vec2 kStockTo{kWaypoint.x - 0.4f, 5013.3f};
-inline constexpr float kStockScale = 0.75f;
+inline constexpr float kStockLowFromX = 3004.6f;
+inline constexpr float kStockLowY = 5003.9f;
+inline constexpr float kStockScale = 0.8f;
 inline constexpr float kStockGap = 0.1f;
+// The drones' homes: in front of the stock's first columns at the waypoint's height, a drone
+// flying home along it stops short of the waypoint.
+inline constexpr float kHome1Left = 1.5f;
+inline constexpr float kHome2Left = 3.5f;
 }  // namespace moonvehicle
 
 }  // namespace game

@@ -19,38 +19,41 @@ namespace {
 namespace layout = world::game::moonvehicle;
 using world::MarkerObject;
 
-// The stock's next free place: columns filled from the band's foot upwards, left to right.
+// The stock's next free place: columns filled from their foot upwards, from the waypoint
+// leftwards; a column right of the pod's docking box starts lower.
 struct StockCursor {
-    float x = layout::kStockFrom.x;
-    float y = layout::kStockFrom.y;
+    float right = layout::kStockTo.x;
+    float y = Foot(layout::kStockTo.x);
     float widest = 0;
 
+    static float Foot(float x) {
+        return x > layout::kStockLowFromX ? layout::kStockLowY : layout::kStockFrom.y;
+    }
     // The centre of the next place for a part of `extent`, moving on to a new column when the
-    // part would stand above the band.
+    // part would stand above the stock's top.
     Vec2 Take(Vec2 extent) {
-        if (y + extent.y > layout::kStockTo.y && y > layout::kStockFrom.y) NextColumn();
-        const Vec2 at{x + extent.x / 2, y + extent.y / 2};
-        y += extent.y + layout::kStockGap;
+        if (y + extent.y > layout::kStockTo.y && widest > 0) NextColumn();
         widest = std::max(widest, extent.x);
+        const Vec2 at{right - extent.x / 2, y + extent.y / 2};
+        y += extent.y + layout::kStockGap;
         return at;
     }
     void NextColumn() {
-        x += widest + layout::kStockGap;
-        y = layout::kStockFrom.y;
+        right -= widest + layout::kStockGap;
+        y = Foot(right);
         widest = 0;
     }
 };
 
-// One drone's parts waiting at the stock, unturned and folded, with their markers at the parts'
-// final poses, all under the vehicle under construction; returns the drone's home, in the middle
-// of its columns at the waypoint's height.
-Vec2 StockAndMarkers(Scene& scene, SceneObject& mover, MoonlanderAnime& anime, int drone,
-                     StockCursor& stock) {
-    auto& parts = drone == 1 ? anime.drone1gameobjects : anime.drone2gameobjects;
-    auto& markers = drone == 1 ? anime.drone1stat : anime.drone2stat;
+// Every part waiting at the stock, unturned and folded, in build order (the drones' lists
+// taken in turn), with its marker at its final pose, all under the vehicle under construction.
+void StockAndMarkers(Scene& scene, SceneObject& mover, MoonlanderAnime& anime) {
     const Vec2 origin = layout::kOrigin;
-    const float from = stock.x;
-    for (const MoonPart* part : MoonDroneParts(drone)) {
+    StockCursor stock;
+    const std::vector<const MoonPart*> lists[] = {MoonDroneParts(1), MoonDroneParts(2)};
+    for (std::size_t i = 0; i < lists[0].size() + lists[1].size(); ++i) {
+        const std::size_t drone = i % 2;
+        const MoonPart* part = lists[drone][i / 2];
         const Vec2 scale = part->scale * layout::kStockScale;
         const Vec2 size = MoonPartSize(part->kind);
         const Vec2 at = stock.Take({size.x * scale.x, size.y * scale.y});
@@ -60,13 +63,10 @@ Vec2 StockAndMarkers(Scene& scene, SceneObject& mover, MoonlanderAnime& anime, i
         picture.transform.SetLocalScale({scale.x, scale.y, 1});
         SceneObject& marker = MarkerObject(scene, "stat" + part->name, &mover, part->at, part->angle);
         marker.transform.SetLocalScale({part->scale.x, part->scale.y, 1});
-        parts.push_back(picture.Handle());
-        markers.push_back(marker.Handle());
+        (drone == 0 ? anime.drone1gameobjects : anime.drone2gameobjects).push_back(picture.Handle());
+        (drone == 0 ? anime.drone1stat : anime.drone2stat).push_back(marker.Handle());
         anime.alldroneobjects.push_back(picture.Handle());
     }
-    const float to = stock.x + stock.widest;
-    stock.NextColumn();
-    return {(from + to) / 2, layout::kWaypoint.y};
 }
 
 ObjectHandle FindObject(const Scene& scene, std::string_view name) {
@@ -81,11 +81,12 @@ void BuildMoonlanderBuild(Scene& scene) {
     MoonlanderAnime& anime = root.Add<MoonlanderAnime>();
     SceneObject& mover = MarkerObject(scene, "MoonlanderMover", &root, layout::kOrigin);
     anime.moonlandermover = mover.Handle();
-    StockCursor stock;
-    const Vec2 home1 = StockAndMarkers(scene, mover, anime, 1, stock);
-    const Vec2 home2 = StockAndMarkers(scene, mover, anime, 2, stock);
-    anime.dronepos1 = MarkerObject(scene, "MoonDronePos1", &root, home1).Handle();
-    anime.dronepos2 = MarkerObject(scene, "MoonDronePos2", &root, home2).Handle();
+    StockAndMarkers(scene, mover, anime);
+    const Vec2 wp = layout::kWaypoint;
+    anime.dronepos1 =
+        MarkerObject(scene, "MoonDronePos1", &root, {wp.x - layout::kHome1Left, wp.y}).Handle();
+    anime.dronepos2 =
+        MarkerObject(scene, "MoonDronePos2", &root, {wp.x - layout::kHome2Left, wp.y}).Handle();
     anime.interstatialpos =
         MarkerObject(scene, "InterstatialPos", &root, layout::kWaypoint).Handle();
     anime.drone1 = FindObject(scene, "StationDrone1");
