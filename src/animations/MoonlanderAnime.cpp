@@ -34,9 +34,9 @@ struct MaterialRow {
     MoonlanderAnime::Materials use;
 };
 constexpr MaterialRow kMaterialRows[] = {
-    {1, {true, true, false}},   {2, {true, true, true}},    {13, {true, true, false}},
-    {14, {true, true, true}},   {17, {false, true, true}},  {50, {true, true, false}},
-    {57, {true, true, true}},   {64, {true, true, false}},
+    {1, {true, true, false}}, {2, {true, true, true}},   {13, {true, true, false}},
+    {14, {true, true, true}}, {17, {false, true, true}}, {50, {true, true, false}},
+    {57, {true, true, true}}, {64, {true, true, false}},
 };
 
 }  // namespace
@@ -127,13 +127,27 @@ void MoonlanderAnime::UseUp(int& material, int& counter) {
 
 MoonlanderAnime::Lane MoonlanderAnime::LaneOf(int drone) {
     if (drone == 1) {
-        return {1,          drone1,        dronepos1,         drone1targetsource,
-                drone1targetdestination,   drone1counter,     A::drone1buildstatelander,
-                drone1gameobjects,         drone1stat,        kDrone1Last};
+        return {1,
+                drone1,
+                dronepos1,
+                drone1targetsource,
+                drone1targetdestination,
+                drone1counter,
+                A::drone1buildstatelander,
+                drone1gameobjects,
+                drone1stat,
+                kDrone1Last};
     }
-    return {2,          drone2,        dronepos2,         drone2targetsource,
-            drone2targetdestination,   drone2counter,     A::drone2buildstatelander,
-            drone2gameobjects,         drone2stat,        kDrone2Last};
+    return {2,
+            drone2,
+            dronepos2,
+            drone2targetsource,
+            drone2targetdestination,
+            drone2counter,
+            A::drone2buildstatelander,
+            drone2gameobjects,
+            drone2stat,
+            kDrone2Last};
 }
 
 void MoonlanderAnime::Advance(Lane lane) {

@@ -240,12 +240,13 @@ TEST_F(MoonlanderAnimeTest, MaterialsFollowDroneOnesPartIndex) {
         int k;
         bool a, b, c;
     };
-    const Case cases[] = {{-1, true, true, false}, {1, true, true, false}, {2, true, true, true},
-                          {3, true, true, false},  {13, true, true, false}, {14, true, true, true},
-                          {15, false, true, true}, {17, false, true, true}, {18, true, true, false},
-                          {50, true, true, false}, {51, true, true, true},  {57, true, true, true},
-                          {58, true, true, false}, {64, true, true, false}, {65, false, false, false},
-                          {1000, false, false, false}};
+    const Case cases[] = {
+        {-1, true, true, false},    {1, true, true, false},  {2, true, true, true},
+        {3, true, true, false},     {13, true, true, false}, {14, true, true, true},
+        {15, false, true, true},    {17, false, true, true}, {18, true, true, false},
+        {50, true, true, false},    {51, true, true, true},  {57, true, true, true},
+        {58, true, true, false},    {64, true, true, false}, {65, false, false, false},
+        {1000, false, false, false}};
     for (const Case& c : cases) {
         const M::Materials use = M::MaterialsFor(c.k);
         EXPECT_EQ(use.a, c.a) << c.k;

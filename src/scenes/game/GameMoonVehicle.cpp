@@ -22,14 +22,13 @@ namespace order = draw::game;
 struct Solid {
     Vec2 size, offset;
 };
-constexpr Solid kSolids[] = {{{12.4f, 6.2f}, {0, -1.1f}},
-                             {{17.0f, 0.6f}, {0, -6.45f}},
-                             {{5.6f, 3.0f}, {0, 3.9f}}};
+constexpr Solid kSolids[] = {
+    {{12.4f, 6.2f}, {0, -1.1f}}, {{17.0f, 0.6f}, {0, -6.45f}}, {{5.6f, 3.0f}, {0, 3.9f}}};
 
 // The damage markers spread over the stage's panels and the lander, three times a drone's size.
 constexpr Vec2 kDamageAt[moonvehicle::kDamageMarkers] = {
-    {-4, 1}, {3.5f, -1.8f}, {-1, -2.4f}, {1.5f, 1.2f}, {-4.5f, -2}, {5, 0.8f}, {0, 4.2f},
-    {-2.5f, 0}, {2.5f, -0.4f}};
+    {-4, 1},   {3.5f, -1.8f}, {-1, -2.4f}, {1.5f, 1.2f}, {-4.5f, -2},
+    {5, 0.8f}, {0, 4.2f},     {-2.5f, 0},  {2.5f, -0.4f}};
 constexpr float kDamageScale = 3;
 
 void BuildMoonVehicle(SceneObject& root) {
@@ -41,7 +40,8 @@ void BuildMoonVehicle(SceneObject& root) {
     body.SetGravityScale(0);
     body.SetLinearDrag(moonvehicle::kLinearDrag);
     body.SetAngularDrag(moonvehicle::kAngularDrag);
-    for (const Solid& solid : kSolids) root.Add<SolidShape>(ShapeKind::Box, solid.size, solid.offset);
+    for (const Solid& solid : kSolids)
+        root.Add<SolidShape>(ShapeKind::Box, solid.size, solid.offset);
 
     // The crane: the arm and its hook under the pivot, at their places in the finished vehicle.
     const Vec2 pivot = MoonCranePivot();
@@ -57,9 +57,9 @@ void BuildMoonVehicle(SceneObject& root) {
     dock.Add<TriggerShape>(ShapeKind::Box, MoonVehicleArt::kDockingBoxSize);
 
     for (int i = 0; i < moonvehicle::kDamageMarkers; ++i) {
-        SceneObject& mark = world::SpriteObject(scene, "Damage" + std::to_string(i + 1), &root,
-                                                kDamageAt[i], DroneArt::DamageMark(i),
-                                                order::kMoonVehicleFittings, kDamageScale);
+        SceneObject& mark =
+            world::SpriteObject(scene, "Damage" + std::to_string(i + 1), &root, kDamageAt[i],
+                                DroneArt::DamageMark(i), order::kMoonVehicleFittings, kDamageScale);
         mark.SetActive(false);
     }
 }

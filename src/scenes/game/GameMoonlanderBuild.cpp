@@ -61,9 +61,11 @@ void StockAndMarkers(Scene& scene, SceneObject& mover, MoonlanderAnime& anime) {
         picture.transform.SetLocalEulerAngles({});
         picture.transform.SetLocalPosition({at.x - origin.x, at.y - origin.y, 0});
         picture.transform.SetLocalScale({scale.x, scale.y, 1});
-        SceneObject& marker = MarkerObject(scene, "stat" + part->name, &mover, part->at, part->angle);
+        SceneObject& marker =
+            MarkerObject(scene, "stat" + part->name, &mover, part->at, part->angle);
         marker.transform.SetLocalScale({part->scale.x, part->scale.y, 1});
-        (drone == 0 ? anime.drone1gameobjects : anime.drone2gameobjects).push_back(picture.Handle());
+        (drone == 0 ? anime.drone1gameobjects : anime.drone2gameobjects)
+            .push_back(picture.Handle());
         (drone == 0 ? anime.drone1stat : anime.drone2stat).push_back(marker.Handle());
         anime.alldroneobjects.push_back(picture.Handle());
     }
@@ -92,9 +94,9 @@ void BuildMoonlanderBuild(Scene& scene) {
     anime.drone1 = FindObject(scene, "StationDrone1");
     anime.drone2 = FindObject(scene, "StationDrone2");
 
-    SceneObject& inplace = world::SpriteObject(scene, "MoonlanderInPlace", nullptr, layout::kOrigin,
-                                               MoonVehiclePicture(true),
-                                               draw::game::kMoonVehicleFittings);
+    SceneObject& inplace =
+        world::SpriteObject(scene, "MoonlanderInPlace", nullptr, layout::kOrigin,
+                            MoonVehiclePicture(true), draw::game::kMoonVehicleFittings);
     inplace.SetActive(false);
     anime.moonlanderinplace = inplace.Handle();
     anime.moonlanderprefab = MoonVehicleTemplate();

@@ -47,8 +47,7 @@ class PartList {
         float angle = std::atan2(d.y, d.x) * 57.29578f;
         while (angle < 0) angle += 180;
         while (angle >= 180) angle -= 180;
-        Add(std::move(name), K::Beam, (from + to) * 0.5f, angle,
-            {length / Art_::kBeamLength, 1});
+        Add(std::move(name), K::Beam, (from + to) * 0.5f, angle, {length / Art_::kBeamLength, 1});
     }
     void BeamPair(const std::string& name, Vec2 from, Vec2 to) {
         Beam(name + "L", {-from.x, from.y}, {-to.x, to.y});
@@ -141,7 +140,8 @@ std::vector<MoonPart> LayOut() {
     p.Add("DockingBox", K::DockingBox, kDockingBox);
     // The crane: its post, brace, turret, arm and hook.
     p.Beam("CranePost", {kCranePivot.x, kDeck}, kCranePivot);
-    p.Beam("CraneBrace", {kCranePivot.x - 0.9f, kDeck + 0.1f}, {kCranePivot.x - 0.1f, kCranePivot.y - 0.2f});
+    p.Beam("CraneBrace", {kCranePivot.x - 0.9f, kDeck + 0.1f},
+           {kCranePivot.x - 0.1f, kCranePivot.y - 0.2f});
     p.Add("CraneTurret", K::Hub, kCranePivot);
     p.Add("CraneArm", K::Arm, {kCranePivot.x + 1.4f, kCranePivot.y});
     p.Add("CraneHook", K::Hook, {kCranePivot.x + 2.9f, kCranePivot.y - 0.55f});
@@ -159,25 +159,44 @@ std::vector<MoonPart> LayOut() {
 
 ArtRef DrawMoonPart(MoonPartKind kind) {
     switch (kind) {
-        case K::Panel: return Art_::Panel();
-        case K::Beam: return Art_::Beam();
-        case K::Tank: return Art_::Tank();
-        case K::Bell: return Art_::Bell();
-        case K::Hub: return Art_::Hub();
-        case K::Shock: return Art_::Shock();
-        case K::Foot: return Art_::Foot();
-        case K::Quad: return Art_::Quad();
-        case K::Radiator: return Art_::Radiator();
-        case K::Skirt: return Art_::Skirt();
-        case K::Light: return Art_::Light();
-        case K::Mast: return Art_::Mast();
-        case K::Cabin: return Art_::Cabin();
-        case K::Dish: return Art_::Dish();
-        case K::Solar: return Art_::Solar();
-        case K::DockingBox: return Art_::DockingBox();
-        case K::Arm: return Art_::Arm();
-        case K::Hook: return Art_::Hook();
-        case K::Sign: return Art_::Sign();
+        case K::Panel:
+            return Art_::Panel();
+        case K::Beam:
+            return Art_::Beam();
+        case K::Tank:
+            return Art_::Tank();
+        case K::Bell:
+            return Art_::Bell();
+        case K::Hub:
+            return Art_::Hub();
+        case K::Shock:
+            return Art_::Shock();
+        case K::Foot:
+            return Art_::Foot();
+        case K::Quad:
+            return Art_::Quad();
+        case K::Radiator:
+            return Art_::Radiator();
+        case K::Skirt:
+            return Art_::Skirt();
+        case K::Light:
+            return Art_::Light();
+        case K::Mast:
+            return Art_::Mast();
+        case K::Cabin:
+            return Art_::Cabin();
+        case K::Dish:
+            return Art_::Dish();
+        case K::Solar:
+            return Art_::Solar();
+        case K::DockingBox:
+            return Art_::DockingBox();
+        case K::Arm:
+            return Art_::Arm();
+        case K::Hook:
+            return Art_::Hook();
+        case K::Sign:
+            return Art_::Sign();
     }
     return Art_::Beam();
 }
@@ -209,34 +228,56 @@ ArtRef MoonPartPicture(MoonPartKind kind) {
 
 Vec2 MoonPartSize(MoonPartKind kind) {
     switch (kind) {
-        case K::Panel: return Art_::kPanelSize;
-        case K::Beam: return {Art_::kBeamLength, Art_::kBeamDepth};
-        case K::Tank: return {Art_::kTankSize, Art_::kTankSize};
-        case K::Bell: return Art_::kBellSize;
-        case K::Hub: return {Art_::kHubSize, Art_::kHubSize};
-        case K::Shock: return Art_::kShockSize;
-        case K::Foot: return Art_::kFootSize;
-        case K::Quad: return Art_::kQuadSize;
-        case K::Radiator: return Art_::kRadiatorSize;
-        case K::Skirt: return Art_::kSkirtSize;
-        case K::Light: return {Art_::kLightSize, Art_::kLightSize};
-        case K::Mast: return Art_::kMastSize;
-        case K::Cabin: return Art_::kCabinSize;
-        case K::Dish: return Art_::kDishSize;
-        case K::Solar: return Art_::kSolarSize;
-        case K::DockingBox: return Art_::kDockingBoxSize;
-        case K::Arm: return Art_::kArmSize;
-        case K::Hook: return Art_::kHookSize;
-        case K::Sign: return Art_::kSignSize;
+        case K::Panel:
+            return Art_::kPanelSize;
+        case K::Beam:
+            return {Art_::kBeamLength, Art_::kBeamDepth};
+        case K::Tank:
+            return {Art_::kTankSize, Art_::kTankSize};
+        case K::Bell:
+            return Art_::kBellSize;
+        case K::Hub:
+            return {Art_::kHubSize, Art_::kHubSize};
+        case K::Shock:
+            return Art_::kShockSize;
+        case K::Foot:
+            return Art_::kFootSize;
+        case K::Quad:
+            return Art_::kQuadSize;
+        case K::Radiator:
+            return Art_::kRadiatorSize;
+        case K::Skirt:
+            return Art_::kSkirtSize;
+        case K::Light:
+            return {Art_::kLightSize, Art_::kLightSize};
+        case K::Mast:
+            return Art_::kMastSize;
+        case K::Cabin:
+            return Art_::kCabinSize;
+        case K::Dish:
+            return Art_::kDishSize;
+        case K::Solar:
+            return Art_::kSolarSize;
+        case K::DockingBox:
+            return Art_::kDockingBoxSize;
+        case K::Arm:
+            return Art_::kArmSize;
+        case K::Hook:
+            return Art_::kHookSize;
+        case K::Sign:
+            return Art_::kSignSize;
     }
     return {};
 }
 
 int MoonPartOrder(MoonPartKind kind) {
     switch (kind) {
-        case K::Panel: return draw::game::kMoonVehicleHull;
-        case K::Beam: return draw::game::kMoonVehicleFrame;
-        default: return draw::game::kMoonVehicleFittings;
+        case K::Panel:
+            return draw::game::kMoonVehicleHull;
+        case K::Beam:
+            return draw::game::kMoonVehicleFrame;
+        default:
+            return draw::game::kMoonVehicleFittings;
     }
 }
 
@@ -265,8 +306,8 @@ ArtRef MoonVehiclePicture(bool withCrane) {
 }
 
 SceneObject& BuildMoonPartPicture(Scene& scene, SceneObject& parent, const MoonPart& part) {
-    SceneObject& picture = world::SpriteObject(scene, part.name, &parent, part.at,
-                                               MoonPartPicture(part.kind), MoonPartOrder(part.kind));
+    SceneObject& picture = world::SpriteObject(
+        scene, part.name, &parent, part.at, MoonPartPicture(part.kind), MoonPartOrder(part.kind));
     picture.transform.SetLocalEulerAngles({0, 0, part.angle});
     picture.transform.SetLocalScale({part.scale.x, part.scale.y, 1});
     return picture;

@@ -53,10 +53,9 @@ class GameMoonlanderBuildTest : public test::GameSceneTest {
         return done();
     }
     static bool NothingMissing() {
-        return std::none_of(DebugLog::Lines().begin(), DebugLog::Lines().end(),
-                            [](const std::string& line) {
-                                return line.rfind("MoonlanderAnime", 0) == 0;
-                            });
+        return std::none_of(
+            DebugLog::Lines().begin(), DebugLog::Lines().end(),
+            [](const std::string& line) { return line.rfind("MoonlanderAnime", 0) == 0; });
     }
     static void ExpectOnMarker(const ObjectHandle& part, const ObjectHandle& marker) {
         ASSERT_TRUE(part && marker);
@@ -106,8 +105,10 @@ TEST_F(GameMoonlanderBuildTest, AReloadMidBuildResumesWithThePlacedPartsInPlace)
     M& anime = Anime();
     const int saved1 = P::GetDrone1BuildStatLander(), saved2 = P::GetDrone2BuildStatLander();
     EXPECT_GE(saved1, 19);
-    for (int i = 0; i <= saved1; ++i) ExpectOnMarker(anime.drone1gameobjects[i], anime.drone1stat[i]);
-    for (int i = 0; i <= saved2; ++i) ExpectOnMarker(anime.drone2gameobjects[i], anime.drone2stat[i]);
+    for (int i = 0; i <= saved1; ++i)
+        ExpectOnMarker(anime.drone1gameobjects[i], anime.drone1stat[i]);
+    for (int i = 0; i <= saved2; ++i)
+        ExpectOnMarker(anime.drone2gameobjects[i], anime.drone2stat[i]);
     ASSERT_TRUE(RunUntil([] { return S::buildstation == M::kComplete; }, 1200));
     EXPECT_NE(Active().FindByName(name::kMoonVehicle), nullptr);
     EXPECT_TRUE(NothingMissing());

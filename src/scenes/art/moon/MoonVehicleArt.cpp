@@ -69,9 +69,8 @@ ArtRef V::Panel() {
     art->Rect(h * -1.0f, h, kSteelDark);
     Block(*art, {}, kPanelSize - Vec2{0.08f, 0.08f}, kFoilLit, kFoil);
     // The foil's creases: a few bright and dark folds across the panel.
-    const float folds[][4] = {{-0.8f, 0.3f, -0.2f, -0.1f},
-                              {0.1f, 0.35f, 0.7f, 0.05f},
-                              {-0.5f, -0.3f, 0.3f, -0.25f}};
+    const float folds[][4] = {
+        {-0.8f, 0.3f, -0.2f, -0.1f}, {0.1f, 0.35f, 0.7f, 0.05f}, {-0.5f, -0.3f, 0.3f, -0.25f}};
     for (const auto& f : folds) {
         art->Line({f[0], f[1]}, {f[2], f[3]}, kBar, kFoilDark.WithAlpha(0.6f));
         art->Line({f[0], f[1] + 0.06f}, {f[2], f[3] + 0.06f}, kBar * 0.8f,
@@ -106,7 +105,9 @@ ArtRef V::Bell() {
     const Vec2 h = kBellSize * 0.5f;
     // Drawn lying along x with its throat at +x: a flaring bell, dark inside its lip.
     art->Polygon({{h.x, -0.22f}, {h.x, 0.22f}, {-h.x, h.y}, {-h.x, -h.y}}, kSteelDark);
-    art->Polygon({{h.x - 0.05f, -0.17f}, {h.x - 0.05f, 0.17f}, {-h.x + 0.1f, h.y - 0.12f},
+    art->Polygon({{h.x - 0.05f, -0.17f},
+                  {h.x - 0.05f, 0.17f},
+                  {-h.x + 0.1f, h.y - 0.12f},
                   {-h.x + 0.1f, -h.y + 0.12f}},
                  Color::Hex(0x9aa3ad));
     art->Line({h.x - 0.1f, 0.12f}, {-h.x + 0.15f, h.y - 0.2f}, 0.08f,
@@ -150,9 +151,9 @@ ArtRef V::Quad() {
     for (const Vec2 out : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}}) {
         const Vec2 side{-out.y, out.x};
         const Vec2 root = out * (h * 0.45f), exit = out * h;
-        art->Polygon({root + side * 0.06f, exit + side * 0.12f, exit - side * 0.12f,
-                      root - side * 0.06f},
-                     kSteelDark);
+        art->Polygon(
+            {root + side * 0.06f, exit + side * 0.12f, exit - side * 0.12f, root - side * 0.06f},
+            kSteelDark);
     }
     Block(*art, {0, -h * 0.1f}, {h * 1.1f, h * 1.1f}, kSteelLit, kSteel);
     Lamp(*art, {0, -h * 0.1f}, 0.1f, kRed);
@@ -203,7 +204,8 @@ ArtRef V::Cabin() {
     std::vector<Vec2> profile{{h.x * 0.8f, -h.y}, {h.x, -h.y * 0.6f}, {h.x, h.y * 0.1f}};
     for (int i = 1; i <= 8; ++i) {
         const float a = 1.5708f * static_cast<float>(i) / 8;
-        profile.push_back({std::max(0.001f, h.x * std::cos(a)), h.y * 0.1f + h.y * 0.9f * std::sin(a)});
+        profile.push_back(
+            {std::max(0.001f, h.x * std::cos(a)), h.y * 0.1f + h.y * 0.9f * std::sin(a)});
     }
     RoundHull(*art, profile, kWhite);
     // Its hatch and two windows, and a band of the yard's orange.
@@ -253,8 +255,7 @@ ArtRef V::DockingBox() {
 ArtRef V::Arm() {
     auto art = Make("MoonArm");
     const Vec2 h = kArmSize * 0.5f;
-    Block(*art, {-h.x * 0.25f, 0}, {kArmSize.x * 0.75f, kArmSize.y}, kCrane,
-          Color::Hex(0xb9860f));
+    Block(*art, {-h.x * 0.25f, 0}, {kArmSize.x * 0.75f, kArmSize.y}, kCrane, Color::Hex(0xb9860f));
     art->Rect({h.x * 0.45f, -h.y * 0.6f}, {h.x, h.y * 0.6f}, Color::Hex(0xd9dee4), kSteel);
     Kit::HazardStripe(*art, {-h.x, -h.y}, {-h.x + 0.4f, h.y});
     art->Circle({-h.x + 0.2f, 0}, 0.12f, kSteelDark);
