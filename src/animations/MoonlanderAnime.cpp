@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animations/PartCarrying.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/DebugLog.hpp"
 #include "platform/Scene.hpp"
@@ -17,15 +18,11 @@ namespace {
 
 using A = AnimationController;
 using S = StaticsnVariables;
+using C = PartCarrying;
 
 ObjectHandle At(const std::vector<ObjectHandle>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index]
                                                                        : ObjectHandle{};
-}
-
-// One step of animationspeed along a world axis.
-void Step(Transform& moving, float dx, float dy) {
-    moving.Translate(Vec3{dx, dy, 0} * A::animationspeed, Space::World);
 }
 
 // Materials by drone 1's part index: each row holds up to and including its index.
@@ -181,11 +178,7 @@ bool MoonlanderAnime::Collect(Lane lane) {
     }
     PutDroneOn(lane, part->transform.Position());
     if (resourcecheck != 1) return false;
-    if (part->transform.Position().x < waypoint->transform.Position().x) {
-        Step(part->transform, 1, 0);
-        return false;
-    }
-    return true;
+    return PartCarrying::MoveInLeg(part->transform, waypoint->transform.Position(), C::kRight);
 }
 
 bool MoonlanderAnime::Carry(Lane lane) {
@@ -193,65 +186,31 @@ bool MoonlanderAnime::Carry(Lane lane) {
     const SceneObject* target = lane.destination.Get();
     if (!part || !target) return true;
     PutDroneOn(lane, part->transform.Position());
-    const Vec3 at = part->transform.Position(), goal = target->transform.Position();
-    if (at.y > goal.y) {
-        Step(part->transform, 0, -1);
-    } else if (at.x < goal.x) {
-        Step(part->transform, 1, 0);
-    } else {
-        return true;
-    }
-    return false;
+    return PartCarrying::MoveInLegs(part->transform, target->transform.Position(), C::kDown,
+                                    C::kRight);
 }
 
 bool MoonlanderAnime::Fit(Lane lane) {
     SceneObject* part = lane.source.Get();
     const SceneObject* target = lane.destination.Get();
     if (!part || !target) return true;
-    Transform& moving = part->transform;
-    const Transform& goal = target->transform;
-    PutDroneOn(lane, moving.Position());
-    if (moving.Rotation().z < goal.Rotation().z) {
-        moving.Rotate(A::animationrotation);
-        return false;
-    }
-    moving.SetEulerAngles(goal.EulerAngles());
-    moving.SetPosition(goal.Position());
-    Vec3 scale = moving.LocalScale();
-    const Vec3 full = goal.LocalScale();
-    if (scale.x < full.x) {
-        scale.x += kScaleStep;
-    } else if (scale.y < full.y) {
-        scale.y += kScaleStep;
-    } else {
-        moving.SetLocalScale(full);
-        return true;
-    }
-    moving.SetLocalScale(scale);
-    return false;
+    PutDroneOn(lane, part->transform.Position());
+    return PartCarrying::FitToMarker(part->transform, target->transform, kScaleStep);
 }
 
 bool MoonlanderAnime::Leave(Lane lane) {
     SceneObject* drone = lane.drone.Get();
     const SceneObject* waypoint = interstatialpos.Get();
     if (!drone || !waypoint) return true;
-    const Vec3 at = drone->transform.Position(), goal = waypoint->transform.Position();
-    if (at.x > goal.x) {
-        Step(drone->transform, -1, 0);
-    } else if (at.y < goal.y) {
-        Step(drone->transform, 0, 1);
-    } else {
-        return true;
-    }
-    return false;
+    return PartCarrying::MoveInLegs(drone->transform, waypoint->transform.Position(), C::kLeft,
+                                    C::kUp);
 }
 
 void MoonlanderAnime::Return(Lane lane) {
     SceneObject* drone = lane.drone.Get();
     const SceneObject* home = Need(lane.home, lane.number == 1 ? "dronepos1" : "dronepos2");
     if (drone && home) {
-        if (drone->transform.Position().x > home->transform.Position().x) {
-            Step(drone->transform, -1, 0);
+        if (!PartCarrying::MoveInLeg(drone->transform, home->transform.Position(), C::kLeft)) {
             return;
         }
         drone->transform.SetPosition(home->transform.Position());

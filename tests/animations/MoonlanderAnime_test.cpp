@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "animations/PodFixture.hpp"
 #include "missions/StandardTaskScript.hpp"
 #include "platform/DebugLog.hpp"
-#include "platform/GameLoop.hpp"
-#include "platform/SceneDirector.hpp"
 #include "state/AnimationController.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/StandardGameManager.hpp"
-#include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
@@ -23,11 +21,12 @@ using S = StaticsnVariables;
 using M = MoonlanderAnime;
 using P = PlayerPrefsManager;
 
-// A small moon vehicle site: the waypoint at (10, 10), every part waiting a little left of it
-// and above its marker (turned kMarkerAngle, scale 1), which stands a little right of the
-// waypoint and below it; the drones' homes left of the waypoint at its height. The stored
-// progress is written before the scene loads, as a saved game would have it.
-class MoonlanderAnimeTest : public test::StateTest {
+// A small moon vehicle site (on the pod scripts' fixture, for its runs and placing): the waypoint
+// at (10, 10), every part waiting a little left of it and above its marker (turned kMarkerAngle,
+// scale 1), which stands a little right of the waypoint and below it; the drones' homes left of the
+// waypoint at its height. The stored progress is written before the scene loads, as a saved game
+// would have it.
+class MoonlanderAnimeTest : public test::PodTest {
   protected:
     static constexpr Vec3 kWaypoint{10, 10, 0};
     static constexpr Vec3 kStock{8.8f, 10.6f, 0};
@@ -79,25 +78,6 @@ class MoonlanderAnimeTest : public test::StateTest {
         return *made;
     }
 
-    static SceneObject& Place(Scene& scene, std::string_view name, Vec3 at,
-                              SceneObject* parent = nullptr) {
-        SceneObject& object = scene.CreateObject(name, parent);
-        object.transform.SetPosition(at);
-        return object;
-    }
-
-    template <class Done>
-    int RunUntil(Done done, int limit = 40000) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            loop.RunFrame();
-            ++frames;
-        }
-        return frames;
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) loop.RunFrame();
-    }
     bool Done() const { return made->drone1counter == M::kDone && made->drone2counter == M::kDone; }
     int Vehicles() const { return vehicles; }
     SceneObject* Vehicle() const { return director.Active()->FindByName("MoonVehicle"); }
@@ -111,8 +91,6 @@ class MoonlanderAnimeTest : public test::StateTest {
         EXPECT_EQ(part.transform.LocalScale(), (Vec3{1, 1, 1}));
     }
 
-    SceneDirector director;
-    GameLoop loop{director};
     M* made = nullptr;
     SceneObject* mover = nullptr;
     SceneObject* popup = nullptr;

@@ -46,12 +46,6 @@ class GameMoonlanderBuildTest : public test::GameSceneTest {
         P::SetCompC(3000);
     }
     M& Anime() { return *Active().FindScript<M>(); }
-    template <class Done>
-    bool RunUntil(Done done, double limit) {
-        const double until = Active().GetClock().Time() + limit;
-        while (!done() && Active().GetClock().Time() < until) loop.RunFrame();
-        return done();
-    }
     static bool NothingMissing() {
         return std::none_of(
             DebugLog::Lines().begin(), DebugLog::Lines().end(),
