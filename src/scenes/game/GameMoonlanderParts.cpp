@@ -219,11 +219,9 @@ ArtRef MoonPartPicture(MoonPartKind kind) {
     // One picture per kind while any part shows it: the vehicle's 145 parts are of 19 kinds, and
     // every picture gets its own texture. Held weakly, so the textures go with the scene.
     static std::weak_ptr<const Art> drawn[static_cast<int>(K::Sign) + 1];
-    std::weak_ptr<const Art>& slot = drawn[static_cast<int>(kind)];
-    if (ArtRef live = slot.lock()) return live;
-    ArtRef art = DrawMoonPart(kind);
-    slot = art;
-    return art;
+    const int index = static_cast<int>(kind);
+    return world::SharedPicture(
+        drawn[index], [](int k) { return DrawMoonPart(static_cast<MoonPartKind>(k)); }, index);
 }
 
 Vec2 MoonPartSize(MoonPartKind kind) {
@@ -306,11 +304,8 @@ ArtRef MoonVehiclePicture(bool withCrane) {
 }
 
 SceneObject& BuildMoonPartPicture(Scene& scene, SceneObject& parent, const MoonPart& part) {
-    SceneObject& picture = world::SpriteObject(
-        scene, part.name, &parent, part.at, MoonPartPicture(part.kind), MoonPartOrder(part.kind));
-    picture.transform.SetLocalEulerAngles({0, 0, part.angle});
-    picture.transform.SetLocalScale({part.scale.x, part.scale.y, 1});
-    return picture;
+    return world::PosedSpriteObject(scene, part.name, &parent, part.at, part.angle, part.scale,
+                                    MoonPartPicture(part.kind), MoonPartOrder(part.kind));
 }
 
 }  // namespace oy
