@@ -4,8 +4,9 @@
 // vehicle's parts: a drone collects its next part from the stock and carries it right to the
 // waypoint's x, down to its target's height and right onto it, turns and grows it to its
 // marker's pose, flies left to the waypoint's x and up to its height, then home, and saves its
-// progress. While a part waits at the stock the delivered material (compA, compB, compC) is used
-// up one unit per 15 frames, as drone 1's part index asks. When both drones are done the vehicle
+// progress. While the build runs the delivered material (compA, compB, compC) is used up one
+// unit per 15 frames of each material drone 1's part index asks for, and a drone leaves the
+// stock with a new part only while compA and compB last. When both drones are done the vehicle
 // under construction gives way to the finished vehicle as scenery for one frame, then to the live
 // moon vehicle created from its template, the build stage becomes 13 and the next mission pop-up
 // shows.
