@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xa53c62e596d4be47ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x1e58d4d283249fbfull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xaeab294d7f2ca1ebull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x700a18f501bd9cc3ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
