@@ -193,14 +193,20 @@ bool SpaceStationAnime::Collect(Lane lane) {
     return true;
 }
 
-bool SpaceStationAnime::Carry(Lane lane) {
+SceneObject* SpaceStationAnime::InHand(const Lane& lane) {
     SceneObject* part = lane.source.Get();
-    SceneObject* marker = lane.destination.Get();
-    if (!part || !marker) {
+    if (!part || !lane.destination) return nullptr;
+    PutDroneOn(lane, *part);
+    return part;
+}
+
+bool SpaceStationAnime::Carry(Lane lane) {
+    SceneObject* part = InHand(lane);
+    if (!part) {
         lane.counter = kLeave;
         return true;
     }
-    PutDroneOn(lane, *part);
+    SceneObject* marker = lane.destination.Get();
     const Vec3 at = part->transform.Position(), goal = marker->transform.Position();
     if (at.y < goal.y) {
         Step(*part, 1, 1);
@@ -215,15 +221,13 @@ bool SpaceStationAnime::Carry(Lane lane) {
 }
 
 bool SpaceStationAnime::Fit(Lane lane) {
-    SceneObject* part = lane.source.Get();
-    SceneObject* marker = lane.destination.Get();
-    if (!part || !marker) {
+    SceneObject* part = InHand(lane);
+    if (!part) {
         lane.counter = kLeave;
         return true;
     }
-    PutDroneOn(lane, *part);
     Transform& moving = part->transform;
-    const Transform& goal = marker->transform;
+    const Transform& goal = lane.destination->transform;
     if (moving.Rotation().z < goal.Rotation().z) {
         moving.Rotate(A::animationrotation);
         return false;

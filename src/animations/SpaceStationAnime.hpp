@@ -106,6 +106,9 @@ class SpaceStationAnime : public Script {
     // Moves the object one step along the world x (axis 0) or y (axis 1) axis, `way` +1 or -1.
     static void Step(SceneObject& moving, int axis, float way);
     void PutDroneOn(const Lane& lane, const SceneObject& part);
+    // The part the drone carries with the drone put on it, or nullptr when the part or its
+    // marker has gone from the scene.
+    SceneObject* InHand(const Lane& lane);
 };
 
 }  // namespace oy
