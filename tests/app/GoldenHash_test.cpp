@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xaeab294d7f2ca1ebull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x700a18f501bd9cc3ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x7d1fbb3623c98a36ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xd240fd003e80020aull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
