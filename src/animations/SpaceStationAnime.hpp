@@ -3,10 +3,11 @@
 // (animator 4, build stage at least 4, podbuildanime 8) the two station build drones carry the
 // station's parts one by one from the stock to their markers, using up the delivered material
 // (compA, compB, compC) as they go. Each drone collects its next part and carries it right to
-// the waypoint, up to its marker's height and left onto it, turns it and grows it into place,
-// flies back past the waypoint to its home and saves its part index. When both drones are done
-// the station under construction gives way to the finished station, the moonlander's assembly
-// starts and the drone state string gets one docked drone per drone left.
+// the waypoint's x (when it waits left of it), up to its marker's height and left onto it, turns
+// it and grows it into place, flies right to the waypoint's x, down to its height and home, and
+// saves its part index. When both drones are done the station under construction gives way to the
+// finished station, the moonlander's assembly starts and the drone state string gets one docked
+// drone per drone left.
 //
 // Units: every move is one step a frame tick of AnimationController::animationspeed world units
 // along a world axis, every turn animationrotation degrees about the screen axis, every scale
@@ -71,8 +72,8 @@ class SpaceStationAnime : public Script {
     static constexpr int kFramesPerUnit = 15;
 
     // The drone state string once the station is done, by the drones used up (`lives`, -3 to
-    // 2): a docked drone ("1") in every bay before the one being flown ("2"), the rest empty;
-    // any other count leaves `current` as it is.
+    // 2): "2" at position lives + 3 (from 0), "1" before it and "0" after it; any other count
+    // leaves `current` as it is.
     static std::string DroneStateAfterBuild(int lives, const std::string& current);
 
     void OnStart() override;
