@@ -348,6 +348,41 @@ inline constexpr float kDisplayScale = 1.3f;
 inline constexpr Vec2 kResupplyDisplay{flight::kRepairZone.x - 8, flight::kRepairZone.y + 1};
 }  // namespace buildsite
 
+// ---- The space station above the construction pod, and the moon vehicle beside it -----------
+// A game started in space at the finished station looks at (3000, 5013) (the game manager's
+// station view): the station's six drone bays hang in a row along the underside of its main
+// truss just above that point, so the view opens on the bays, the pod below them and the moon
+// vehicle to the right. Its modules, panels and radiators rise above the truss.
+namespace station {
+// The station's own origin: the middle of the main truss.
+inline constexpr Vec2 kCentre{3000, 5020};
+// Each bay's docking trigger (its centre), on the truss's underside: a drone docks nose up from
+// below, its docking box touching the trigger, and parks hanging under the bay turned upright
+// (rotation 0), so a launch's push with the down thrusters moves it straight away from the
+// station. Bays are 6 apart: wider than a drone with room for a player to fly between them.
+inline constexpr int kBays = 6;
+inline constexpr float kBayY = kCentre.y - 4;
+inline constexpr float kFirstBayX = kCentre.x - 15;
+inline constexpr float kBayGap = 6;
+inline constexpr Vec2 Bay(int n) {  // n = 1 to 6
+    return {kFirstBayX + kBayGap * static_cast<float>(n - 1), kBayY};
+}
+inline constexpr Vec2 kBayTriggerSize{1.6f, 0.6f};
+// The store pod at the truss's left end, its docking trigger facing left: a drone docks nose to
+// the right (rotation 270, as a drone started in space) and parks left of it.
+inline constexpr Vec2 kStorePod{kCentre.x - 26, kCentre.y};
+inline constexpr Vec2 kStorePodTrigger{kStorePod.x - 3, kStorePod.y};
+inline constexpr Vec2 kStorePodTriggerSize{0.6f, 1.6f};
+// The finished station spans about this much round kCentre (for the camera and the art).
+inline constexpr Vec2 kExtent{64, 30};
+// The station build's stock stands right of the station, its columns below the parts' targets
+// and left of the waypoint (parts are carried right to the waypoint's x, then up, then left).
+inline constexpr Vec2 kStockFrom{3040, 4996};
+inline constexpr Vec2 kStockTo{3060, 5014};
+// The moon vehicle: assembled and made live at the game manager's kMoonlanderSpawn (3020, 4992),
+// right of the construction dock's exit and under the station's right-hand bays.
+}  // namespace station
+
 }  // namespace game
 
 }  // namespace oy::world
