@@ -84,6 +84,16 @@ void BuildLargeRadar(Scene& scene, SceneObject& dashboard, StandardTaskScript& t
         screen.labels[static_cast<std::size_t>(number - 1)] = label.Owner().Handle();
         radar.indicators[static_cast<std::size_t>(number - 1)] = blip.Owner().Handle();
     }
+    // The selected target's label, above all the dots on a dark tag of the scope's colour, so
+    // that it reads even over dots of its own colour.
+    Image& tag =
+        ui::Node(scene, "SelectedTag", &radarObject).Add<Image>(Color::Hex(0x06101f, 0.9f));
+    tag.SetCornerRadius(3);
+    TextLabel& selected = ui::Label(scene, "Label", &tag.Owner(), "", kLabelFont, Color::White(),
+                                    Anchor::Center, {}, {});
+    selected.Stretch();
+    selected.SetBold(true);
+    screen.selectedlabel = selected.Owner().Handle();
     taskBoard.radarpanel = card.Owner().Handle();
     taskBoard.largeradar = radarObject.Handle();
     card.Owner().SetActive(false);

@@ -68,14 +68,16 @@ RadarLabelPlacer::Sides RadarLabelPlacer::Place(const Indicators& indicators, in
             }
             return true;
         };
-        for (const Side side : {Side::Right, Side::Left}) {
-            const Box label = LabelBox(indicator, side, dotSize);
-            if (free(label)) {
-                sides[static_cast<std::size_t>(number - 1)] = side;
-                taken.push_back(label);
+        Side& side = sides[static_cast<std::size_t>(number - 1)];
+        for (const Side tried : {Side::Right, Side::Left}) {
+            if (free(LabelBox(indicator, tried, dotSize))) {
+                side = tried;
                 break;
             }
         }
+        // The selected target's label is drawn above every dot, so it always has a place.
+        if (side == Side::Hidden && number == selected) side = Side::Right;
+        if (side != Side::Hidden) taken.push_back(LabelBox(indicator, side, dotSize));
     }
     return sides;
 }

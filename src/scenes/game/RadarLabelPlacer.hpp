@@ -6,7 +6,8 @@
 // dot, or else to the left, wherever it overlaps neither a label placed before it nor another
 // shown dot, and is left out when both sides are taken. Labels are placed by importance: the
 // selected target's first, then the Earth, the moon, the station and the ministation, then the
-// satellites and telescopes in target order.
+// satellites and telescopes in target order. The selected target's label is drawn above all the
+// dots, so where both its sides touch other dots it still goes to the right.
 //
 // Units are the dashboard's logical pixels, y down, measured from the radar circle's centre: a
 // dot's centre, the dot's diameter, and each label's box (its width and height). A label's box

@@ -7,7 +7,9 @@
 // the main camera's centre, so the picture shows the targets around the view.
 //
 // Each indicator's label (a child of its dot) is then shown beside the dot or left out, as
-// RadarLabelPlacer decides, so that labels of bunched targets never print over one another.
+// RadarLabelPlacer decides, so that labels of bunched targets never print over one another. The
+// selected target's label is shown instead by `selectedlabel`, a label that comes after all the
+// dots, so that it reads above them in a crowd.
 
 #include <array>
 
@@ -27,6 +29,9 @@ class RadarScreen : public Script {
     // Scene-supplied, by target number - 1: each indicator's label, a text widget whose parent
     // is the indicator's dot.
     std::array<ObjectHandle, target::kCount> labels{};
+    // Scene-supplied: a text widget filling its parent, a tag on the radar object after the
+    // indicators; RadarScreen moves and sizes the tag.
+    ObjectHandle selectedlabel;
     Ref<StaticsnVariables> staticsnvariables;  // found on creation
 
     void OnCreate() override;

@@ -63,6 +63,14 @@ TEST(RadarLabelPlacer, LabelsNeverOverlapAndGoByImportance) {
          {{s1, {0, 0}}, {target::kMinistation, {0, 0}}, {target::kStation, {0, 0}}},
          0,
          {{target::kStation, Side::Right}, {target::kMinistation, Side::Left}, {s1, Side::Hidden}}},
+        {"the selected target keeps its label between dots on both sides",
+         {{s1, {-20, 0}}, {s2, {0, 0}}, {s3, {20, 0}}},
+         s2,
+         {{s2, Side::Right}, {s1, Side::Left}, {s3, Side::Right}}},
+        {"between the same dots an unselected target has no label",
+         {{s1, {-20, 0}}, {s2, {0, 0}}, {s3, {20, 0}}},
+         0,
+         {{s1, Side::Left}, {s2, Side::Hidden}, {s3, Side::Right}}},
         {"a number outside the targets selects nothing",
          {{s1, {0, 0}}, {s2, {0, 0}}, {s3, {0, 0}}},
          target::kCount + 1,
@@ -91,14 +99,15 @@ TEST(RadarLabelPlacer, LabelsNeverOverlapAndGoByImportance) {
 }
 
 // A crowd of targets on a few pixels, as the junk field gives from afar: whatever is shown
-// overlaps no other label and no other dot.
+// overlaps no other label, and none but the selected one's (drawn above the dots) any other dot.
 TEST(RadarLabelPlacer, CrowdedFieldLeavesEveryShownLabelClear) {
+    constexpr int kSelected = 9;
     RadarLabelPlacer::Indicators indicators{};
     for (int n = 1; n <= target::kCount; ++n) {
         const auto i = static_cast<float>(n);
         indicators[static_cast<std::size_t>(n - 1)] = {true, {i * 3, i * 2}, {18 + i, 13}};
     }
-    const RadarLabelPlacer::Sides sides = RadarLabelPlacer::Place(indicators, 9, kDot);
+    const RadarLabelPlacer::Sides sides = RadarLabelPlacer::Place(indicators, kSelected, kDot);
     struct Box {
         Vec2 min, max;
     };
@@ -113,7 +122,7 @@ TEST(RadarLabelPlacer, CrowdedFieldLeavesEveryShownLabelClear) {
         const float y = ind.centre.y - ind.labelSize.y / 2;
         labels.push_back({n, {{x, y}, {x + ind.labelSize.x, y + ind.labelSize.y}}});
     }
-    EXPECT_FALSE(labels.empty());
+    EXPECT_NE(sides[kSelected - 1], Side::Hidden) << "the selected target keeps its label";
     const auto overlap = [](const Box& a, const Box& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
@@ -126,7 +135,7 @@ TEST(RadarLabelPlacer, CrowdedFieldLeavesEveryShownLabelClear) {
         for (int m = 1; m <= target::kCount; ++m) {
             const Vec2 c = indicators[static_cast<std::size_t>(m - 1)].centre;
             const Box dot{{c.x - kDot / 2, c.y - kDot / 2}, {c.x + kDot / 2, c.y + kDot / 2}};
-            if (m != n) {
+            if (m != n && n != kSelected) {
                 EXPECT_FALSE(overlap(box, dot)) << "label " << n << " over dot " << m;
             }
         }
