@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x4223f4b0ad2a8ff1ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x3b097bf48c8412f9ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x081edafb79d1f86cull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xfd3f53811c70ba78ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

@@ -17,6 +17,7 @@
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameMinistation.hpp"
+#include "scenes/game/GameMoonlanderBuild.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -105,6 +106,8 @@ void BuildGameScene(Scene& scene) {
     BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
+    // The moon vehicle's assembly, with the build site's drones, once the station is finished.
+    BuildMoonlanderBuild(scene);
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
