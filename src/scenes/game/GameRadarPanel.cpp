@@ -7,6 +7,7 @@
 #include "missions/StandardTaskScript.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/ui/Font.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/art/icons/InstrumentArt.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
@@ -17,6 +18,14 @@ namespace oy {
 namespace {
 
 constexpr float kBlip = 14;
+constexpr int kLabelFont = 11;
+
+// An indicator's label box: as wide as its text plus the shadow's pixel, one line high, so the
+// placer keeps exactly the text clear of other labels.
+Vec2 LabelSize(const char* text) {
+    return {static_cast<float>(Font::LineWidth(text, kLabelFont, false) + 1),
+            static_cast<float>(Font::LineSkip(kLabelFont, false))};
+}
 
 // A turning sweep over a scope, both centred in their parent.
 Image& Sweep(Scene& scene, SceneObject& parent, float size) {
@@ -56,7 +65,7 @@ void BuildLargeRadar(Scene& scene, SceneObject& dashboard, StandardTaskScript& t
     circle.Place(Anchor::Center, {0, 12}, {diameter, diameter});
     SceneObject& radarObject = circle.Owner();
     // Laid out before the radar places them (see RadarScreen), so added first.
-    radarObject.Add<RadarScreen>();
+    RadarScreen& screen = radarObject.Add<RadarScreen>();
     StandardLargeRadar& radar = radarObject.Add<StandardLargeRadar>();
     radar.rotatingouter = Sweep(scene, radarObject, diameter - 8).Owner().Handle();
     for (int number = 1; number <= target::kCount; ++number) {
@@ -67,10 +76,24 @@ void BuildLargeRadar(Scene& scene, SceneObject& dashboard, StandardTaskScript& t
         blip.Place(Anchor::Center, {}, {kBlip, kBlip});
         blip.SetCornerRadius(kBlip / 2);
         blip.SetBorder(1.5f, Color::Hex(0x06101f));
-        ui::Label(scene, "Label", &blip.Owner(), look.label, 11, TargetBlipColor(look.kind),
-                  Anchor::Left, {kBlip + 2, 0}, {44, 16});
+        // RadarScreen places the label beside its dot, or leaves it out where it would cover
+        // another.
+        const TextLabel& label =
+            ui::Label(scene, "Label", &blip.Owner(), look.label, kLabelFont,
+                      TargetBlipColor(look.kind), Anchor::Left, {}, LabelSize(look.label));
+        screen.labels[static_cast<std::size_t>(number - 1)] = label.Owner().Handle();
         radar.indicators[static_cast<std::size_t>(number - 1)] = blip.Owner().Handle();
     }
+    // The selected target's label, above all the dots on a dark tag of the scope's colour, so
+    // that it reads even over dots of its own colour.
+    Image& tag =
+        ui::Node(scene, "SelectedTag", &radarObject).Add<Image>(Color::Hex(0x06101f, 0.9f));
+    tag.SetCornerRadius(3);
+    TextLabel& selected = ui::Label(scene, "Label", &tag.Owner(), "", kLabelFont, Color::White(),
+                                    Anchor::Center, {}, {});
+    selected.Stretch();
+    selected.SetBold(true);
+    screen.selectedlabel = selected.Owner().Handle();
     taskBoard.radarpanel = card.Owner().Handle();
     taskBoard.largeradar = radarObject.Handle();
     card.Owner().SetActive(false);

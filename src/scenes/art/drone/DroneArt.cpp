@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "scenes/art/junk/MinistationArt.hpp"
+
 namespace oy {
 namespace {
 
@@ -33,15 +35,6 @@ void SolarWing(Art& art, Vec2 from, float direction, int cells, Color color) {
     }
     art.Line(from, {from.x + direction * (0.05f + 0.22f * static_cast<float>(cells)), from.y},
              0.03f, Color::Hex(0xb8c0cc));
-}
-
-// A module hull: a rounded box of `size` in `body` with bands of `accent`.
-void ModuleHull(Art& art, Vec2 size, Color body, Color accent) {
-    const Vec2 h = size * 0.5f;
-    art.Rect({-h.x, -h.y}, {h.x, h.y}, body, body.Lerp(Color::Black(), 0.25f));
-    art.Rect({-h.x, -h.y * 0.2f}, {h.x, h.y * 0.2f}, accent);
-    art.Circle({-h.x, 0}, h.y, body.Lerp(Color::Black(), 0.15f));
-    art.Circle({h.x, 0}, h.y, body.Lerp(Color::Black(), 0.15f));
 }
 
 }  // namespace
@@ -173,30 +166,19 @@ ArtRef DroneArt::CarriedPicture(Carried kind) {
             SolarWing(*art, {-0.25f, -0.3f}, -1, 2, solar);
             SolarWing(*art, {0.25f, -0.3f}, 1, 2, solar);
             break;
+        // The modules salvaged from the ministation: the ministation's own pictures.
         case Carried::Airlock:
-            ModuleHull(*art, {0.6f, 0.5f}, silver, Color::Hex(0x3a7bd5));
-            art->Circle({0, 0}, 0.14f, Color::Hex(0x2a2f38));
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::Airlock);
         case Carried::Hab:
-            ModuleHull(*art, {1.0f, 0.6f}, kWhite, Color::Hex(0x4caf50));
-            for (float x : {-0.3f, 0.0f, 0.3f})
-                art->Circle({x, 0.15f}, 0.06f, Color::Hex(0x9fe6ff));
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::Hab);
         case Carried::Lab:
-            ModuleHull(*art, {1.0f, 0.55f}, kWhite, Color::Hex(0x9c27b0));
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::Lab);
         case Carried::CommandPod:
-            ModuleHull(*art, {0.7f, 0.6f}, silver, Color::Hex(0xe53935));
-            art->Circle({0, 0.1f}, 0.12f, Color::Hex(0x9fe6ff));
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::CommandPod);
         case Carried::StorePod:
-            ModuleHull(*art, {0.9f, 0.6f}, Color::Hex(0xa1887f), kOrange);
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::StorePod);
         case Carried::CommPod:
-            ModuleHull(*art, {0.6f, 0.5f}, silver, Color::Hex(0xffeb3b));
-            art->Line({0, 0.25f}, {0, 0.7f}, 0.04f, kLegs);
-            art->Circle({0, 0.75f}, 0.15f, kWhite, silver);
-            break;
+            return MinistationArt::ModulePicture(MinistationArt::Module::CommPod);
     }
     return art;
 }

@@ -44,7 +44,8 @@ class DroneArt {
     static ArtRef DamageMark(int index);
     static constexpr int kDamageMarks = 9;
 
-    // The pictures of carried things, each about 1.6 units across, centred on its origin.
+    // The pictures of carried things, each about 1.6 units across, centred on its origin. The
+    // ministation's modules are the ministation's own pictures (MinistationArt), lying along x.
     enum class Carried {
         Payload,
         Satellite1,

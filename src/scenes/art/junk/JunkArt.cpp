@@ -14,6 +14,10 @@ const Color kGoldDark = Color::Hex(0x8f6a1c);
 const Color kCell = Color::Hex(0x1f3f8f);
 const Color kCellLight = Color::Hex(0x4a74d0);
 const Color kFrame = Color::Hex(0x5a6472);
+// The panels' rims: light, as on the carried panels, so that a wing still shows its outline
+// against black space when the far camera shrinks the piece to a few dozen pixels.
+const Color kRim = Color::Hex(0xc3cad4);
+constexpr float kRimWidth = 0.035f;
 const Color kDark = Color::Hex(0x1a1e26);
 
 // The kind's colour: the same red, green and blue as its target button's colour set.
@@ -33,15 +37,16 @@ void SolarWing(Art& art, Vec2 root, float side, int panels, float panelLength, f
         const float to = from + side * panelLength;
         const Vec2 lo{std::min(from, to), root.y - height / 2};
         const Vec2 hi{std::max(from, to), root.y + height / 2};
-        art.Rect(lo, hi, kFrame);
-        art.Rect(lo + Vec2{0.02f, 0.02f}, hi - Vec2{0.02f, 0.02f}, kCellLight, kCell);
+        art.Rect(lo, hi, kRim);
+        art.Rect(lo + Vec2{kRimWidth, kRimWidth}, hi - Vec2{kRimWidth, kRimWidth}, kCellLight,
+                 kCell);
         // The cells: a grid of thin dark lines.
         constexpr int kColumns = 3;
         for (int c = 1; c < kColumns; ++c) {
             const float x = lo.x + (hi.x - lo.x) * static_cast<float>(c) / kColumns;
-            art.Line({x, lo.y + 0.02f}, {x, hi.y - 0.02f}, 0.012f, kFrame);
+            art.Line({x, lo.y + kRimWidth}, {x, hi.y - kRimWidth}, 0.012f, kFrame);
         }
-        art.Line({lo.x + 0.02f, root.y}, {hi.x - 0.02f, root.y}, 0.012f, kFrame);
+        art.Line({lo.x + kRimWidth, root.y}, {hi.x - kRimWidth, root.y}, 0.012f, kFrame);
     }
 }
 

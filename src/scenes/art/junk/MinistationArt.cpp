@@ -23,7 +23,7 @@ constexpr Color kCell = Color::Hex(0x1d3b7a);
 constexpr Color kCellLine = Color::Hex(0x5f7fbf);
 constexpr Color kFuel = Color::Hex(0xe8782a);
 
-// The accent band of each kind: the same colours as the carried modules on the drone.
+// The accent band of each kind, which tells the kinds apart at a glance.
 Color AccentOf(MinistationArt::Module kind) {
     using M = MinistationArt::Module;
     switch (kind) {

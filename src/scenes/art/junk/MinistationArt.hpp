@@ -5,7 +5,8 @@
 // fuel pod on the core's far side. Each module kind has its own picture (airlocks with hatches
 // and handrails, labs with window rows and foil patches, ribbed inflatable habs, the command pod
 // with its thruster quads, the communications pod with its dish, the storage pod with cargo
-// hatches), with the accent colour of the same module carried on the drone.
+// hatches), each with its kind's accent band. The drone carries a salvaged module as this same
+// picture (DroneArt::CarriedPicture).
 //
 // Units are world units with y up. Every picture lies along its own x axis (the station is
 // placed turned a quarter round, so its spine stands upright); a module's pivot is its middle,
