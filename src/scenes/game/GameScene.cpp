@@ -6,6 +6,7 @@
 #include "junk/StandardSatelliteControl.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
+#include "scenes/WorldLayout.hpp"
 #include "scenes/game/GameAutoPilot.hpp"
 #include "scenes/game/GameBuildSite.hpp"
 #include "scenes/game/GameDashboardLayout.hpp"
@@ -21,6 +22,8 @@
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
+#include "scenes/game/GameSpaceLaunchPanel.hpp"
+#include "scenes/game/GameStationBays.hpp"
 #include "scenes/game/GameTestConsole.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
@@ -29,6 +32,7 @@
 #include "state/StandardGameManager.hpp"
 #include "state/StandardSignalControl.hpp"
 #include "state/StaticsnVariables.hpp"
+#include "station/StandardSpaceStationBuilder.hpp"
 
 namespace oy {
 namespace {
@@ -105,6 +109,15 @@ void BuildGameScene(Scene& scene) {
     BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
+    // The finished station (a plain object here, shown by the builder once the station is
+    // complete) with its bays and store pod, and the space launch panel that launches from them.
+    SceneObject& station = scene.CreateObject(name::kSpaceStationFull);
+    station.transform.SetPosition(
+        {world::game::station::kCentre.x, world::game::station::kCentre.y, 0});
+    station.SetActive(false);
+    scene.FindScript<StandardSpaceStationBuilder>()->spacestationfull = station.Handle();
+    StationBays bays = BuildStationBays(scene, station);
+    BuildSpaceLaunchPanel(scene, dashboard.panel->Owner(), bays, manager, DroneTemplate());
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
