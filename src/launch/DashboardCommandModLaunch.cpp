@@ -74,6 +74,10 @@ void DashboardCommandModLaunch::DroneLaunch() {
         Show(storepoddummy, false, "storepoddummy");
         SetValue(stores, 0, "stores");
         Show(launchpanel, false, "launchpanel");
+        // The new drone's nose starts at the store pod's trigger, and the 3 s the docking set
+        // free are long past after the loading: without this it would be taken straight back in
+        // and load the station's stores a second time.
+        DisableColliders();
     } else {
         S::damageindicator = 10;
         if (dronenumber >= 1 && dronenumber <= kBays) {

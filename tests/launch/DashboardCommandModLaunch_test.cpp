@@ -167,7 +167,13 @@ TEST_F(Panel, TheStorePodDroneLeavesOnceRefuelledWithItsStores) {
     EXPECT_EQ(launch->storepodlaunch, 0);
     EXPECT_FALSE(launch->storepoddummy->IsActiveSelf());
     EXPECT_EQ(S::dronestate, "111000");
-    EXPECT_TRUE(Selectable(*launch) == "111111");
+    EXPECT_EQ(Selectable(*launch), "111111");
+    // The drone starts at the store pod's trigger: the triggers are off while it gets clear.
+    EXPECT_FALSE(CollidersOn());
+    Frames(85);
+    EXPECT_FALSE(CollidersOn());
+    Frames(10);
+    EXPECT_TRUE(CollidersOn());
 }
 
 }  // namespace

@@ -17,17 +17,17 @@ namespace {
 
 using L = DashboardCommandModLaunch;
 
-// Under the system log, over the steering pad's row; the pad's own launch panel shares the
-// place but is hidden in space.
+// Under the system log and down to the top of the drone's thruster buttons (548); the pad's own
+// launch panel shares the place but is hidden in space.
 constexpr Vec2 kOffset{dash::kEdge, 420};
-constexpr Vec2 kSize{384, 176};
+constexpr Vec2 kSize{384, 128};
 constexpr float kPad = 9;
-constexpr float kRowGap = 8;
-constexpr Vec2 kBayButton{56, 56};
+constexpr float kRowGap = 4;
+constexpr Vec2 kBayButton{56, 48};
 constexpr float kBayGap = (kSize.x - 2 * kPad - 6 * kBayButton.x) / 5;
 constexpr float kActionWidth = (kSize.x - 2 * kPad - 2 * kBayGap) / 3;
-constexpr float kHeadingY = 8;
-constexpr float kBaysY = 40;
+constexpr float kHeadingY = 2;
+constexpr float kBaysY = 26;
 constexpr float kActionsY = kBaysY + kBayButton.y + kRowGap;
 constexpr Color kStoresFill = ui::kStoreFill;
 
@@ -54,7 +54,7 @@ DashboardCommandModLaunch& BuildSpaceLaunchPanel(Scene& scene, SceneObject& dash
         const float x = kPad + static_cast<float>(i) * (kBayButton.x + kBayGap);
         Button& button =
             ui::TextButton(scene, "Bay" + std::to_string(i + 1), &card, std::to_string(i + 1),
-                           ui::kSecondary, Anchor::TopLeft, {x, kBaysY}, kBayButton, 22);
+                           ui::kSecondary, Anchor::TopLeft, {x, kBaysY}, kBayButton, 20);
         ui::OnClick(button, script, select[i]);
         launch.moduleselectors[static_cast<std::size_t>(i)] = &button;
         bays.bays[static_cast<std::size_t>(i)]->modulebutton = &button;
@@ -67,12 +67,13 @@ DashboardCommandModLaunch& BuildSpaceLaunchPanel(Scene& scene, SceneObject& dash
         Ref<Button> L::*field;
     };
     const Action actions[] = {{"Launch", "LAUNCH", ui::kPrimary, &L::launcbutton},
-                              {"NewDrone", "NEW\nDRONE", ui::kSecondary, &L::conpodlaunch},
-                              {"PadLaunch", "PAD\nLAUNCH", ui::kSecondary, &L::padlaunch}};
+                              {"NewDrone", "NEW DRONE", ui::kSecondary, &L::conpodlaunch},
+                              {"PadLaunch", "PAD LAUNCH", ui::kSecondary, &L::padlaunch}};
     float x = kPad;
     for (const Action& action : actions) {
-        Button& button = ui::TextButton(scene, action.name, &card, action.text, action.color,
-                                        Anchor::TopLeft, {x, kActionsY}, {kActionWidth, 56}, 16);
+        Button& button =
+            ui::TextButton(scene, action.name, &card, action.text, action.color, Anchor::TopLeft,
+                           {x, kActionsY}, {kActionWidth, kBayButton.y}, 13);
         launch.*action.field = &button;
         x += kActionWidth + kBayGap;
     }

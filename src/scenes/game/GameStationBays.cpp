@@ -92,7 +92,7 @@ void Bay(Scene& scene, SceneObject& station, int n, StationBays& out) {
 }
 
 void StorePod(Scene& scene, SceneObject& station, StationBays& out) {
-    SpriteObject(scene, "StorePort", &station, st::kStorePod - st::kCentre + Vec2{-1.6f, 0},
+    SpriteObject(scene, "StorePort", &station, st::kStorePodTrigger - st::kCentre + Vec2{0.6f, 0},
                  BayArt::StorePort(), kHousing, kHousingScale);
     SceneObject& trigger = world::MarkerObject(scene, name::kStorePodCollider, &station,
                                                st::kStorePodTrigger - st::kCentre);
