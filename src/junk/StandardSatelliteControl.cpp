@@ -5,6 +5,7 @@
 
 #include "platform/ClassValues.hpp"
 #include "platform/Scene.hpp"
+#include "platform/StateDump.hpp"
 #include "state/CameraFocus.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -262,6 +263,11 @@ void StandardSatelliteControl::MiniStation() {
 
 void StandardSatelliteControl::Syslog() {
     Log().MissionControlUpdate("Satellite acquired on radar");
+}
+
+void StandardSatelliteControl::RegisterStateDump() {
+    StateDump::Register("StandardSatelliteControl",
+                        [](StateWriter& out) { classValues.Write(out); });
 }
 
 }  // namespace oy

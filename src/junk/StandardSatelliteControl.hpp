@@ -107,6 +107,10 @@ class StandardSatelliteControl : public GameScript {
     // "Satellite acquired on radar" for mission control.
     void Syslog();
 
+    // Registers the "StandardSatelliteControl" section of --dump-state (call once at start): the
+    // junk table, the telescope states, `counter` and `satdiff`.
+    static void RegisterStateDump();
+
   private:
     // One satellite of kind 1 to 3 made at `at`, turned `angle` degrees, as satellite `number`
     // (its drift script names it from `counter`), with its button enabled in the kind's colours.

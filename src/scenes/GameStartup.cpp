@@ -1,6 +1,7 @@
 #include "scenes/GameStartup.hpp"
 
 #include "dashboard/DashboardIndicators.hpp"
+#include "junk/StandardSatelliteControl.hpp"
 #include "menus/InterfaceScale.hpp"
 #include "menus/MasterVolume.hpp"
 #include "state/AnimationController.hpp"
@@ -12,6 +13,7 @@ void PrepareGame() {
     StaticsnVariables::RegisterStateDump();
     DashboardIndicators::RegisterStateDump();
     AnimationController::RegisterStateDump();
+    StandardSatelliteControl::RegisterStateDump();
     StaticsnVariables::LoadStoredProgress();
     AnimationController::LoadProgress();
     MasterVolume::ApplyStored();

@@ -52,6 +52,9 @@ void StandardConstructionDockCollider::OnTriggerContact(SceneObject& other) {
 void StandardConstructionDockCollider::HandOver(S& board, bool junk) {
     if (StandardSpaceStationBuilder* builder = Need(spacestationbuild, "spacestationbuild")) {
         builder->BuildButton();
+        // The drone's docking box follows the item in: the builder's hold and push away would
+        // stop the drone and throw it back out of the pod before the box gets there.
+        builder->KeepDroneOnCourse();
     }
     if (junk) board.satellitepayload = false;
     Log().StationDroneUpdate("Payload captured, building next phase");

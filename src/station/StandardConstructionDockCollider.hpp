@@ -3,7 +3,8 @@
 // rear trigger, on this script's own object) into which the junk mission's drone feeds what it
 // carries. A carried payload (tag "Payload", from build stage 1) or captured junk (tag
 // "Sat_Array", from stage 2) entering it is handed over through the builder's BuildButton, as
-// if Build had been pressed. The drone's own docking box following it in starts a vehicle
+// if Build had been pressed, except that the drone is not held and pushed away but rolls on
+// (the builder's KeepDroneOnCourse). The drone's own docking box following it in starts a vehicle
 // restoration: the dashboard is locked (`allbuttondisabled`) and the drone is carried on at one
 // unit a second (`fixvehicle`, the drone's own script moves it) until its docking box reaches
 // the exit trigger (StandardVehicleFixedCollider), which ends the restoration. A drone that

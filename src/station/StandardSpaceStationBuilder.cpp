@@ -292,6 +292,13 @@ void StandardSpaceStationBuilder::DriftAway() {
     Log().CommandModUpdate("Auto undock sequence triggered");
 }
 
+void StandardSpaceStationBuilder::KeepDroneOnCourse() {
+    if (S* board = Need(staticsnvariables, "StaticsnVariables")) {
+        board->commandmodstabiliser = false;
+    }
+    CancelScheduled("DriftAway");
+}
+
 void StandardSpaceStationBuilder::PushAway() {
     if (DashBoardScript* dashboard = Need(dashboardscript, "DashBoardScript")) {
         dashboard->NavThrustDownUpButton();

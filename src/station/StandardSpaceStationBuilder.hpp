@@ -5,7 +5,9 @@
 // then the fuel pod), or from stage 4 on books the delivered junk into the component stores,
 // saves the progress and pushes the drone away: held still by the stabiliser for 0.3 s, carrying
 // nothing from 0.2 s on (for 5 s), then thrusting down for 2 s as if the thrust-down button were
-// held. DriftAway is that push away alone, also run when refuelling at the station ends.
+// held. DriftAway is that push away alone, also run when refuelling at the station ends. The
+// recycle pod takes its delivery in passing and calls KeepDroneOnCourse to leave out the hold
+// and the push.
 //
 // On scene start the builder makes the build site match the stored progress: a pod animation
 // that did not finish is restarted with both station build drones, the finished station and moon
@@ -98,6 +100,10 @@ class StandardSpaceStationBuilder : public GameScript {
     void BuildButton();
     // The automatic undock: release the stabiliser and thrust down until PushAway.
     void DriftAway();
+    // After a hand-over in passing (the construction dock's recycle pod): the drone is neither
+    // held nor pushed away but keeps its course, so that it rolls on into the pod; the carried
+    // item still goes at the undock.
+    void KeepDroneOnCourse();
 
   private:
     // Books the carried junk or, with nothing carried, a resupply delivery.

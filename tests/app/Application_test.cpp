@@ -88,6 +88,36 @@ TEST(Application, CorruptStoreIsReportedAndTheBackupIsUsed) {
     EXPECT_EQ(ReadJson(dump)["settings"]["Master_LIVES_Int"], 2);
 }
 
+// The junk mission's state as the dump shows it: the material stores on the blackboard, the
+// replacements made and each telescope's state in the junk field's section, all as the store
+// holds them at the start of the Game scene.
+TEST(Application, TheDumpShowsTheMaterialStoresSatdiffAndTheTelescopeStates) {
+    TempFolder folder;
+    const std::string store = folder / "settings.json";
+    WriteFile(store, R"({"version":1,"values":{"Master_Station_Build":{"int":5},)"
+                     R"("Master_PODBUILD_Int":{"int":4},"Master_CompA_Int":{"int":410},)"
+                     R"("Master_CompB_Int":{"int":420},"Master_CompC_Int":{"int":430},)"
+                     R"("Master_SATDIFF_Int":{"int":3},"Master_Telescope2_Int":{"int":1}}})");
+    const std::string dump = folder / "state.json";
+    const test::ProgramRun run =
+        RunProgram(kProgram, {"--headless", "--scene", "Game", "--seconds", "5", "--store", store,
+                              "--dump-state", dump});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json state = ReadJson(dump);
+    const nlohmann::json& board = state["StaticsnVariables"];
+    EXPECT_EQ(board["compA"], 410);
+    EXPECT_EQ(board["compB"], 420);
+    EXPECT_EQ(board["compC"], 430);
+    const nlohmann::json& junk = state["StandardSatelliteControl"];
+    ASSERT_TRUE(junk.is_object()) << state.dump(2);
+    EXPECT_EQ(junk["satdiff"], 3);
+    EXPECT_EQ(junk["telescopestate1"], 0);
+    EXPECT_EQ(junk["telescopestate2"], 1);
+    EXPECT_EQ(junk["counter"], 11) << "the field was made";
+    EXPECT_NE(junk["t1x"], 0.0) << "telescope 1 is out";
+    EXPECT_EQ(junk["t2x"], 0.0) << "telescope 2 stays captured";
+}
+
 // The width and height a PNG file declares in its header.
 std::pair<int, int> PngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xdbdaf3371d300e5eull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x1f7784c95d11551aull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xd9f8bd4ae99d9cfaull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xb6bd85548e8e561eull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "drone/DroneFixture.hpp"
@@ -153,6 +154,30 @@ TEST_F(StandardConstructionDockColliderTest, TheDockingBoxStartsARestorationThat
     EXPECT_EQ(log->said, (test::Said{"StationDrone# Vehicle restoration in progress",
                                      "StationDrone# Vehicle restoration completed"}));
     EXPECT_EQ(S::damageindicator, 100);
+}
+
+TEST_F(StandardConstructionDockColliderTest, ADroneFeedingJunkInRollsOnUntilTheExitLetsItGo) {
+    // Captured junk rides ahead of the nose, so it meets the rear trigger first; the hand-over
+    // must leave the drone creeping on, so that its docking box follows the junk in.
+    SceneObject& junk = Active().CreateObject("CarriedJunk", &body->Owner());
+    junk.SetTag(tag::kSatArray);
+    junk.transform.SetLocalPosition({1, 0, 0});
+    junk.Add<TriggerShape>(ShapeKind::Box, Vec2{0.6f, 0.6f});
+    S::buildstation = 5;
+    board->satpayload2 = true;
+    board->satellitepayload = true;
+    body->SetVelocity({0.5f, 0});
+    for (int frame = 0; frame < 30 * 14; ++frame) loop.RunFrame();  // 14 s: 5 units at 0.5
+    const auto said = [&](const std::string& line) {
+        return std::find(log->said.begin(), log->said.end(), line) != log->said.end();
+    };
+    EXPECT_TRUE(said(kCaptured));
+    EXPECT_FALSE(board->satpayload2);
+    EXPECT_TRUE(said("StationDrone# Vehicle restoration in progress"));
+    EXPECT_TRUE(said("StationDrone# Vehicle restoration completed"));
+    EXPECT_FALSE(said("CommandMod# Auto undock sequence triggered"));
+    EXPECT_FALSE(board->navthrustdown);
+    EXPECT_GT(body->Position().x, 3005);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "dashboard/StandardLogControl.hpp"
+
 #include "platform/GameLoop.hpp"
 #include "platform/Keyboard.hpp"
 #include "platform/SceneDirector.hpp"
@@ -30,6 +34,9 @@ class GameSceneTest : public StateTest {
     // Loads "Game" again (from what the store holds now) and runs its first two frames.
     void LoadGame() {
         ASSERT_TRUE(director.LoadNow("Game"));
+        systemlog = Active().FindScript<StandardLogControl>();
+        lines.clear();
+        lastlog.clear();
         Frames(2);
     }
     Scene& Active() { return *director.Active(); }
@@ -41,9 +48,35 @@ class GameSceneTest : public StateTest {
         while (Active().GetClock().Time() < until) loop.RunFrame();
     }
 
+    // Runs frames until `done` or `limit` seconds, collecting the system log's lines.
+    template <class Done>
+    bool RunUntil(Done done, double limit) {
+        const double until = Active().GetClock().Time() + limit;
+        while (!done() && Active().GetClock().Time() < until) {
+            loop.RunFrame();
+            CollectLog();
+        }
+        return done();
+    }
+    // Whether `text` has been on the system log during a RunUntil since the scene loaded.
+    bool Logged(const std::string& text) const { return lines.find(text) != std::string::npos; }
+
     SceneDirector director;
     GameLoop loop{director};
     UiInput input;
+    StandardLogControl* systemlog = nullptr;
+    std::string lines;  // what the log has shown, in order
+
+  private:
+    // The log's text grows by whole lines and restarts when full: keep only what is new.
+    void CollectLog() {
+        if (!systemlog || systemlog->logstring == lastlog) return;
+        const std::string& now = systemlog->logstring;
+        const bool grew = now.compare(0, lastlog.size(), lastlog) == 0;
+        lines += grew ? now.substr(lastlog.size()) : now;
+        lastlog = now;
+    }
+    std::string lastlog;
 };
 
 }  // namespace oy::test

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "autopilot/AutopilotSpace.hpp"
-#include "dashboard/StandardLogControl.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/WorldLayout.hpp"
@@ -30,9 +29,8 @@ class GameAutopilotSpaceTest : public test::GameSceneTest {
     void SetUp() override {
         test::GameSceneTest::SetUp();
         board = Active().FindScript<S>();
-        log = Active().FindScript<StandardLogControl>();
         ASSERT_NE(board, nullptr);
-        ASSERT_NE(log, nullptr);
+        ASSERT_NE(systemlog, nullptr);
     }
     // A drone freed in space with its payload docked, full tanks and a full hull, as after the
     // docking of a launch.
@@ -47,27 +45,7 @@ class GameAutopilotSpaceTest : public test::GameSceneTest {
         Frames(1);
         return drone;
     }
-    // Runs frames until `done` or `limit` seconds, collecting the system log's lines.
-    template <class Done>
-    bool RunUntil(Done done, double limit) {
-        const double until = Active().GetClock().Time() + limit;
-        while (!done() && Active().GetClock().Time() < until) {
-            loop.RunFrame();
-            Collect();
-        }
-        return done();
-    }
-    void Collect() {
-        if (log->logstring != lastlog) {
-            lines += log->logstring;
-            lastlog = log->logstring;
-        }
-    }
-    bool Logged(const std::string& text) const { return lines.find(text) != std::string::npos; }
-
     S* board = nullptr;
-    StandardLogControl* log = nullptr;
-    std::string lines, lastlog;
 };
 
 // Freed nose down after the docking, the drone turns, flies to the build location and the builder

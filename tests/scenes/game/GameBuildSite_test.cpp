@@ -59,13 +59,6 @@ class GameBuildSiteTest : public test::GameSceneTest {
         }
         return out;
     }
-    // Runs until `done` or `limit` seconds.
-    template <class Done>
-    bool RunUntil(Done done, double limit) {
-        const double until = Active().GetClock().Time() + limit;
-        while (!done() && Active().GetClock().Time() < until) loop.RunFrame();
-        return done();
-    }
     // The hand-over with the drone's payload last seen at the build location.
     void HandOver() {
         S::docketpayloadvector3 = {world::game::flight::kBuildLocation.x,
