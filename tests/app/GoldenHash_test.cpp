@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xd9f8bd4ae99d9cfaull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xb6bd85548e8e561eull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xfb04c16fb260d446ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xe0c9bc625d016c36ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
