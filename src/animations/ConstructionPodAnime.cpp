@@ -24,10 +24,6 @@ ObjectHandle At(const std::vector<ObjectHandle>& list, int index) {
                                                                        : ObjectHandle{};
 }
 
-float Along(Vec3 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 }  // namespace
 
 ConstructionPodAnime::ConstructionPodAnime(const PodStage& stage)
@@ -139,23 +135,7 @@ void ConstructionPodAnime::Place(Lane lane) {
     const Transform& goal = marker->transform;
     PutOn(lane.drone, lane.dronename, moving.Position());
     if (!MoveInLegs(moving, goal.Position(), kLeft, kDown)) return;
-    if (moving.Rotation().z < goal.Rotation().z) {
-        moving.Rotate(A::animationrotation);
-        return;
-    }
-    moving.SetEulerAngles(goal.EulerAngles());
-    moving.SetPosition(goal.Position());
-    Vec3 scale = moving.LocalScale();
-    const Vec3 full = goal.LocalScale();
-    if (scale.x < full.x) {
-        scale.x += kScaleStep;
-    } else if (scale.y < full.y) {
-        scale.y += kScaleStep;
-    } else {
-        scale = full;
-        lane.counter = kReturning;
-    }
-    moving.SetLocalScale(scale);
+    if (PartCarrying::FitToMarker(moving, goal, kScaleStep)) lane.counter = kReturning;
 }
 
 void ConstructionPodAnime::Return(Lane lane) {
@@ -223,20 +203,6 @@ void ConstructionPodAnime::ReplaceWithRest(SceneObject* payload, SceneObject* re
 void ConstructionPodAnime::ClearPayloadInPosition() {
     A::payloadinposition = false;
     A::payloadinpositionint = 0;
-}
-
-bool ConstructionPodAnime::MoveInLegs(Transform& moving, Vec3 goal, Leg first, Leg second,
-                                      bool local) {
-    const Vec3 at = local ? moving.LocalPosition() : moving.Position();
-    for (const Leg& leg : {first, second}) {
-        const float now = Along(at, leg.axis), target = Along(goal, leg.axis);
-        if (leg.way < 0 ? now > target : now < target) {
-            const float step = leg.way * A::animationspeed;
-            moving.Translate(leg.axis == 0 ? Vec3{step, 0, 0} : Vec3{0, step, 0}, Space::World);
-            return false;
-        }
-    }
-    return true;
 }
 
 void ConstructionPodAnime::PutOn(const ObjectHandle& what, std::string_view name, Vec3 where) {

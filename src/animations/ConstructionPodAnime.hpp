@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "animations/PartCarrying.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
 #include "platform/Script.hpp"
@@ -88,16 +89,14 @@ class ConstructionPodAnime : public Script {
   protected:
     explicit ConstructionPodAnime(const PodStage& stage);
 
-    // One leg of a two-leg path: the world axis (0 x, 1 y) and the way along it (+1 or -1).
-    struct Leg {
-        int axis;
-        float way;
-    };
-    // Moves `moving` one step along the first leg while it is short of `goal` on that axis,
-    // else along the second; true when it is short on neither. `local` compares the local
-    // position with the goal instead of the world position.
-    static bool MoveInLegs(Transform& moving, Vec3 goal, Leg first, Leg second, bool local = false);
-    static constexpr Leg kLeft{0, -1}, kRight{0, 1}, kDown{1, -1}, kUp{1, 1};
+    // The two-leg moves of the build drones (PartCarrying).
+    using Leg = PartCarrying::Leg;
+    static bool MoveInLegs(Transform& moving, Vec3 goal, Leg first, Leg second,
+                           bool local = false) {
+        return PartCarrying::MoveInLegs(moving, goal, first, second, local);
+    }
+    static constexpr Leg kLeft = PartCarrying::kLeft, kRight = PartCarrying::kRight,
+                         kDown = PartCarrying::kDown, kUp = PartCarrying::kUp;
     // Puts a scene part (when the scene has it) on a position.
     void PutOn(const ObjectHandle& what, std::string_view name, Vec3 where);
 

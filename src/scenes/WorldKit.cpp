@@ -21,6 +21,21 @@ SceneObject& SpriteObject(Scene& scene, std::string_view name, SceneObject* pare
     return object;
 }
 
+SceneObject& PosedSpriteObject(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,
+                               float angle, Vec2 scale, ArtRef art, int order) {
+    SceneObject& object = SpriteObject(scene, name, parent, at, std::move(art), order);
+    object.transform.SetLocalEulerAngles({0, 0, angle});
+    object.transform.SetLocalScale({scale.x, scale.y, 1});
+    return object;
+}
+
+ArtRef SharedPicture(std::weak_ptr<const Art>& slot, ArtRef (*draw)(int kind), int kind) {
+    if (ArtRef live = slot.lock()) return live;
+    ArtRef art = draw(kind);
+    slot = art;
+    return art;
+}
+
 ParticleEffect& EffectObject(Scene& scene, std::string_view name, SceneObject& parent, Vec2 at,
                              const ParticleSettings& settings) {
     SceneObject& object = scene.CreateObject(name, &parent);

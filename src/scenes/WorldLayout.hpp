@@ -383,6 +383,41 @@ inline constexpr Vec2 kStockTo{3060, 5014};
 // right of the construction dock's exit and under the station's right-hand bays.
 }  // namespace station
 
+// ---- The moon vehicle's assembly right of the construction dock -----------------------------
+// The build drones carry each part right from the stock to the waypoint's x, down to its
+// target's height and right onto it, so the stock stands left of the waypoint and above the
+// vehicle, and the vehicle right of the waypoint.
+namespace moonvehicle {
+// The vehicle's origin: where the live vehicle is created. It spans about 8.3 each way and from
+// 6.7 below to 6.4 above its origin (feet to docking box): x 3012..3028, y 4985..4998, right of
+// the pod's dock exit (x 3010) and under the station's bays (y 5016), its docking box just
+// below the height a drone leaves the dock at (5000).
+inline constexpr Vec2 kOrigin{StandardGameManager::kMoonlanderSpawn.x,
+                              StandardGameManager::kMoonlanderSpawn.y};
+// The waypoint's x: just left of the vehicle's left-most part (its left foot, 8 left of the
+// origin), so a part comes down beside the vehicle and moves only a little right onto it.
+// Its y: the stock's middle, where the drones' homes stand, so a drone flying home along it
+// ends where the next part waits.
+inline constexpr Vec2 kWaypoint{kOrigin.x - 8.4f, 5010.2f};
+// The stock: columns filled from the waypoint leftwards, so the first parts wait nearest the
+// vehicle. Right of the pod's docking box (x 3004) they stand from kStockLowY, above the
+// pod's fuel pod and a drone leaving the dock (y 5000); above the pod, from kStockFrom.y, over
+// the displays above it (y 5005.4, about a unit tall). They reach up to the drones parked under
+// the station's bays (their tails about 1.7 below the bays' row at 5016). A part waits there
+// unturned and folded to kStockScale of its size: small enough for the vehicle's 145 parts to
+// fit, close enough to full size that growing into place takes under three seconds.
+inline constexpr Vec2 kStockFrom{2977, 5007.2f};
+inline constexpr Vec2 kStockTo{kWaypoint.x - 0.4f, 5013.3f};
+inline constexpr float kStockLowFromX = 3004.6f;
+inline constexpr float kStockLowY = 5003.9f;
+inline constexpr float kStockScale = 0.8f;
+inline constexpr float kStockGap = 0.1f;
+// The drones' homes: in front of the stock's first columns at the waypoint's height, a drone
+// flying home along it stops short of the waypoint.
+inline constexpr float kHome1Left = 1.5f;
+inline constexpr float kHome2Left = 3.5f;
+}  // namespace moonvehicle
+
 }  // namespace game
 
 }  // namespace oy::world

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xfb04c16fb260d446ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xe0c9bc625d016c36ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xdd69ae63e3dbbfc3ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x5b8fff6f9210a3afull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

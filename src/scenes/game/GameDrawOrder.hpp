@@ -62,6 +62,12 @@ inline constexpr int kBuildDrones = 15;
 inline constexpr int kMinistationFrame = kSiteFrame;
 inline constexpr int kMinistationModules = kSiteModules;
 
+// ---- The moon vehicle beside the station: its hull panels behind its frame, its tanks, engines
+// and fittings in front of both, like the pod's modules on their frame ----------------------
+inline constexpr int kMoonVehicleHull = kSitePayloads;
+inline constexpr int kMoonVehicleFrame = kSiteFrame;
+inline constexpr int kMoonVehicleFittings = kSiteModules;
+
 // ---- Recovery: the bases stand with the coast's buildings and at sea, the helicopters fly in
 // front of the drone they carry, the hook between them --------------------------------------
 inline constexpr int kRecoveryBase = kFacilities;

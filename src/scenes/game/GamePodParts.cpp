@@ -160,11 +160,9 @@ ArtRef PodPartPicture(PodPartKind kind) {
     // parts of eleven kinds, and every picture gets its own texture. Held weakly, so the
     // textures go with the scene that used them.
     static std::weak_ptr<const Art> drawn[static_cast<int>(K::DockingBox) + 1];
-    std::weak_ptr<const Art>& slot = drawn[static_cast<int>(kind)];
-    if (ArtRef live = slot.lock()) return live;
-    ArtRef art = DrawPodPart(kind);
-    slot = art;
-    return art;
+    const int index = static_cast<int>(kind);
+    return world::SharedPicture(
+        drawn[index], [](int k) { return DrawPodPart(static_cast<PodPartKind>(k)); }, index);
 }
 
 Vec2 PodPartSize(PodPartKind kind) {
@@ -205,11 +203,8 @@ int PodPartOrder(PodPartKind kind) {
 }
 
 SceneObject& BuildPodPartPicture(Scene& scene, SceneObject& parent, const PodPart& part) {
-    SceneObject& picture = world::SpriteObject(scene, part.name, &parent, part.at,
-                                               PodPartPicture(part.kind), PodPartOrder(part.kind));
-    picture.transform.SetLocalEulerAngles({0, 0, part.angle});
-    picture.transform.SetLocalScale({part.scale.x, part.scale.y, 1});
-    return picture;
+    return world::PosedSpriteObject(scene, part.name, &parent, part.at, part.angle, part.scale,
+                                    PodPartPicture(part.kind), PodPartOrder(part.kind));
 }
 
 SceneObject& BuildPodStageScenery(Scene& scene, std::string_view name, SceneObject* parent, Vec2 at,

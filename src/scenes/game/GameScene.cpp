@@ -18,6 +18,7 @@
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameMinistation.hpp"
+#include "scenes/game/GameMoonlanderBuild.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
@@ -118,6 +119,8 @@ void BuildGameScene(Scene& scene) {
     scene.FindScript<StandardSpaceStationBuilder>()->spacestationfull = station.Handle();
     StationBays bays = BuildStationBays(scene, station);
     BuildSpaceLaunchPanel(scene, dashboard.panel->Owner(), bays, manager, DroneTemplate());
+    // The moon vehicle's assembly, with the build site's drones, once the station is finished.
+    BuildMoonlanderBuild(scene);
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
