@@ -86,6 +86,17 @@ inline constexpr std::string_view kCommandModInverse = "CommandMod/Inverse";
 static_assert(IsPath(kCommandModInverse, {kCommandMod, kInverse}));
 inline constexpr std::string_view kSatellite1 = "satellite1";
 inline constexpr std::string_view kAutopilotSpace = "AutopilotSpace";
+// The finished station's six bays' docking triggers "DockingCollider1" ... "DockingCollider6"
+// (the number is the bay) and the store pod's trigger, below kSpaceStationFull.
+inline std::string DockingCollider(int bay) {
+    return "DockingCollider" + std::to_string(bay);
+}
+inline constexpr std::string_view kStorePodCollider = "StorePodCollider";
+// A resupply craft for bay N is named "ResupplyN"; one for no bay renames itself "Resupply".
+inline std::string ResupplyCraft(int bay) {
+    return "Resupply" + std::to_string(bay);
+}
+inline constexpr std::string_view kResupplyCraft = "Resupply";
 }  // namespace name
 
 // Tags tested in trigger contacts.
@@ -94,6 +105,7 @@ inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kPlayerDockingBox = "PlayerDockingBox";
 inline constexpr std::string_view kPayloadDockBox = "PayloadDockBox";
 inline constexpr std::string_view kPayload = "Payload";
+inline constexpr std::string_view kPayloadCollider = "Payload_Collider";  // strikes the station
 inline constexpr std::string_view kTrack = "Track";
 inline constexpr std::string_view kSea = "Sea";
 inline constexpr std::string_view kDummyPayload = "DummyPayload";  // the payload mover's dummy

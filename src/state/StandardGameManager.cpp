@@ -1,6 +1,7 @@
 #include "state/StandardGameManager.hpp"
 
 #include "dashboard/DashBoardScript.hpp"
+#include "launch/DashboardCommandModLaunch.hpp"
 #include "platform/ClassValues.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/AnimationController.hpp"
@@ -17,7 +18,7 @@ const ClassValues StandardGameManager::classValues{"StandardGameManager",
 void StandardGameManager::OnCreate() {
     dashboardscript = FindScript<DashBoardScript>();
     staticsnvariables = FindScript<StaticsnVariables>();
-    // commandmodlaunchscript: the space launch panel (DashboardCommandModLaunch) is not built yet.
+    commandmodlaunchscript = FindScript<DashboardCommandModLaunch>();
 }
 
 void StandardGameManager::OnStart() {
@@ -53,7 +54,10 @@ void StandardGameManager::StartinSpace() {
         blackboard->camerafocus = focus::kDrone;
         StaticsnVariables::cmdmodx = 3000;
         StaticsnVariables::cmdmody = 5013;
-        // ActivateLaunchPanel: the space launch panel (DashboardCommandModLaunch) is not built yet.
+        if (DashboardCommandModLaunch* panel =
+                Need(commandmodlaunchscript, "DashboardCommandModLaunch")) {
+            panel->ActivateLaunchPanel();
+        }
         if (StaticsnVariables::buildstation == 13) PlaceMoonlander();
     } else {
         CreateSpaceDrone();
@@ -62,7 +66,10 @@ void StandardGameManager::StartinSpace() {
 
 void StandardGameManager::LaunchfromPod() {
     CreateSpaceDrone();
-    // DeActivateLaunchPanel: the space launch panel (DashboardCommandModLaunch) is not built yet.
+    if (DashboardCommandModLaunch* panel =
+            Need(commandmodlaunchscript, "DashboardCommandModLaunch")) {
+        panel->DeActivateLaunchPanel();
+    }
 }
 
 void StandardGameManager::CreateSpaceDrone() {

@@ -10,6 +10,7 @@
 #include "platform/ui/TextLabel.hpp"
 #include "state/AnimationController.hpp"
 #include "state/PlayerPrefsManager.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StandardSignalControl.hpp"
 #include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -37,6 +38,8 @@ class StandardSignalControlTest : public test::StateTest {
             SceneObject& banner = scene.CreateObject("Banner");
             TextLabel& text = banner.Add<TextLabel>();
             banner.Add<DashboardAlerts>().alertstext = &text;
+            // The vehicle flying on the signal.
+            scene.CreateObject("Drone0").SetTag(tag::kPlayer);
         });
     }
 
@@ -103,6 +106,24 @@ TEST_F(StandardSignalControlTest,
             EXPECT_NEAR(Bar(), c.strength, 1e-4f) << "shown in the next frame";
         }
     }
+}
+
+TEST_F(StandardSignalControlTest, EmptyTanksCutNoSignalWhileNoDroneFliesAndChargeNothing) {
+    // The start at the finished station: the camera on the station, no drone created yet, the
+    // tanks of the scene start empty.
+    S& board = Fly(4, 3000, 5013);
+    director.Active()->Destroy(*director.Active()->FindByTag(tag::kPlayer));
+    S::multilandermainenginefuel = 0;
+    S::navigationalThrustersfuel = 0;
+    S::lives = -3;
+    for (int frame = 0; frame < 60 * 30; ++frame) loop.RunFrame();
+    EXPECT_NEAR(Signal::signalstrength, 10 - 1450.0f / 175, 1e-3f);
+    EXPECT_EQ(S::lives, -3);
+    EXPECT_FALSE(board.resetdestroy);
+    // A drone flying on those tanks loses its signal as before.
+    director.Active()->CreateObject("Drone0").SetTag(tag::kPlayer);
+    loop.RunFrame();
+    EXPECT_FLOAT_EQ(Signal::signalstrength, 0);
 }
 
 TEST_F(StandardSignalControlTest, NothingIsComputedWhileTheLanderOrThePadIsInFocus) {

@@ -22,7 +22,9 @@
 #include "scenes/game/GameRecovery.hpp"
 #include "scenes/game/GameRocket.hpp"
 #include "scenes/game/GameScenery.hpp"
+#include "scenes/game/GameSpaceLaunchPanel.hpp"
 #include "scenes/game/GameStation.hpp"
+#include "scenes/game/GameStationBays.hpp"
 #include "scenes/game/GameTestConsole.hpp"
 #include "state/AnimationController.hpp"
 #include "state/DashboardResetScript.hpp"
@@ -107,9 +109,12 @@ void BuildGameScene(Scene& scene) {
     BuildMinistationBreakup(scene);
     // After the game flow's repair of the stored progress, which the build site restores from.
     BuildBuildSite(scene, dashboard.panel->Owner());
-    // The station's assembly, with the build site's drones; its finished station is the
-    // builder's.
-    BuildStation(scene);
+    // The station's assembly, with the build site's drones; the finished station (the builder
+    // shows it once the station is complete) carries the bays and the store pod, from which the
+    // space launch panel launches.
+    SceneObject& station = BuildStation(scene);
+    StationBays bays = BuildStationBays(scene, station);
+    BuildSpaceLaunchPanel(scene, dashboard.panel->Owner(), bays, manager, DroneTemplate());
     // The moon vehicle's assembly, with the build site's drones, once the station is finished.
     BuildMoonlanderBuild(scene);
     BuildLandingPanel(scene, dashboard, *camera.rig);

@@ -91,7 +91,7 @@ SceneObject& FinishedStation(Scene& scene) {
 
 }  // namespace
 
-void BuildStation(Scene& scene) {
+SceneObject& BuildStation(Scene& scene) {
     SceneObject& root = scene.CreateObject("SpaceStationAnime");
     SpaceStationAnime& anime = root.Add<SpaceStationAnime>();
     SceneObject& mover = MarkerObject(scene, "StationMover", &root, station::kCentre);
@@ -104,10 +104,12 @@ void BuildStation(Scene& scene) {
         MarkerObject(scene, "StationWaypoint", &root, station::kStationWaypoint).Handle();
     if (SceneObject* drone = scene.FindByPath(name::kStationDrone1)) anime.drone1 = drone->Handle();
     if (SceneObject* drone = scene.FindByPath(name::kStationDrone2)) anime.drone2 = drone->Handle();
-    anime.fullstation = FinishedStation(scene).Handle();
+    SceneObject& full = FinishedStation(scene);
+    anime.fullstation = full.Handle();
     if (auto* builder = scene.FindScript<StandardSpaceStationBuilder>()) {
         builder->spacestationfull = anime.fullstation;
     }
+    return full;
 }
 
 }  // namespace oy

@@ -15,7 +15,9 @@
 namespace oy {
 
 class Scene;
+class SceneObject;
 
-void BuildStation(Scene& scene);
+// Returns the finished station, under which its bays are built.
+SceneObject& BuildStation(Scene& scene);
 
 }  // namespace oy
