@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "state/AlertBanner.hpp"
+#include "state/DroneInFlight.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/SystemLog.hpp"
 #include "state/TankSizes.hpp"
@@ -78,7 +79,9 @@ void StandardFuelSupply::Refuel(StaticsnVariables& board) {
 }
 
 void StandardFuelSupply::WarnWhenLow(const StaticsnVariables& board) {
+    // Tanks of no vehicle (no drone flies yet at a start at the station) raise no alarm.
     const bool low =
+        !FollowsAMissingDrone(GetScene(), board.camerafocus) &&
         (S::multilandermainenginefuel < mainmax / 5 || S::navigationalThrustersfuel < navmax / 5) &&
         board.cameramain1ypos > kGroundView;
     if (low) {

@@ -6,7 +6,7 @@
 #include "platform/ui/Slider.hpp"
 #include "state/AlertBanner.hpp"
 #include "state/CameraFocus.hpp"
-#include "state/SceneNames.hpp"
+#include "state/DroneInFlight.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/SystemLog.hpp"
 
@@ -64,8 +64,7 @@ void StandardSignalControl::OnFrame() {
     // Empty tanks cut the signal of a vehicle that flies on them. With the camera on the drone
     // while no drone flies (the space launch panel open at the station, a drone parked in a
     // bay) there is nothing whose tanks could be empty, and no drone to charge.
-    const bool droneMissing =
-        followed == focus::kDrone && GetScene().FindByTag(tag::kPlayer) == nullptr;
+    const bool droneMissing = FollowsAMissingDrone(GetScene(), followed);
     const bool tanksEmpty = !droneMissing && StaticsnVariables::multilandermainenginefuel < 2 &&
                             StaticsnVariables::navigationalThrustersfuel < 2;
     if (cameraX < kLeftEdge || cameraX > kRightEdge || (tanksEmpty && cameraY > 20)) {

@@ -3,6 +3,8 @@
 #include "drone/StandardFuelSupply.hpp"
 #include "platform/GameLoop.hpp"
 #include "platform/SceneDirector.hpp"
+#include "state/CameraFocus.hpp"
+#include "state/SceneNames.hpp"
 #include "state/StateFixture.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "support/RecordingLog.hpp"
@@ -98,6 +100,21 @@ TEST_F(FuelSupplyTest, NoWarningOnThePadOrAfterFuelUp) {
     Frames(3);
     EXPECT_TRUE(log->said.empty());
     EXPECT_TRUE(banner->shown.empty());
+}
+
+// At a start at the station no drone flies until the player picks one: the empty tanks then
+// belong to no vehicle and raise nothing; the drone launched on them is warned about as ever.
+TEST_F(FuelSupplyTest, TanksOfNoFlyingDroneRaiseNoWarning) {
+    S::multilandermainenginefuel = 0;
+    S::navigationalThrustersfuel = 0;
+    board->camerafocus = focus::kDrone;
+    Frames(3);
+    EXPECT_TRUE(log->said.empty());
+    EXPECT_TRUE(banner->shown.empty());
+    director.Active()->CreateObject("Drone").SetTag(tag::kPlayer);
+    Frames(1);
+    EXPECT_EQ(log->said, test::Said{"CommandMod# Fuel low warning"});
+    EXPECT_EQ(banner->shown, test::Said{"Refuel"});
 }
 
 }  // namespace
