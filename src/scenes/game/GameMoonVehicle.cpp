@@ -47,7 +47,7 @@ constexpr float kQuadHalf = 0.35f;
 constexpr float kJetSpacing = 0.22f;
 constexpr float kMainJetSpacing = 1.5f;
 constexpr float kBellMouthY = -4.8f;
-// Three times a drone's jets, as the vehicle is three times a drone's size.
+// About three times a drone's jets (0.8 and 0.45), as the vehicle is about three drones wide.
 constexpr float kThrusterFlameScale = 2.4f;
 constexpr float kMainFlameScale = 1.6f;
 // The thrusters' hiss under the engines' rumble; the same sounds as the drone's, a little louder
