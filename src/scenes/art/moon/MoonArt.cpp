@@ -27,8 +27,21 @@ constexpr Color kCraterRim = Color::Hex(0xc9c8c2);
 
 // Points along the surface line per unit, fine enough for the craters' bowls.
 constexpr float kStep = 0.25f;
+// Each segment's art reaches this far past its ends, under its neighbours, so that no seam of
+// the background shows between them.
+constexpr float kOverlap = 0.15f;
 // The texture's resolution: sharp at the close zoom near the moon (about 40 units across).
 constexpr float kPixelsPerUnit = 24;
+
+// The x of the points along a segment, `step` apart, from kOverlap before it to kOverlap past.
+std::vector<float> Samples(float step) {
+    const float from = -kOverlap, to = MoonArt::kSegmentWidth + kOverlap;
+    const int count = static_cast<int>(std::ceil((to - from) / step));
+    std::vector<float> xs;
+    for (int i = 0; i <= count; ++i)
+        xs.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(count));
+    return xs;
+}
 
 struct Crater {
     float at, width;
@@ -106,9 +119,7 @@ ArtRef MoonArt::Surface(int variant) {
     art->SetPixelsPerUnit(kPixelsPerUnit);
     const std::vector<Crater> craters = Craters(variant);
     std::vector<Vec2> line;
-    for (float x = 0; x <= kSegmentWidth + 0.01f; x += kStep) {
-        line.push_back({x, SurfaceLine(variant, craters, x)});
-    }
+    for (const float x : Samples(kStep)) line.push_back({x, SurfaceLine(variant, craters, x)});
     // The rock, lit at the surface and darker inwards, overlapping the deep fill a little.
     Kit::Band(*art, line, kRockDepth + 0.5f, kSurface, kDeep);
     // A lit crust along the surface line.
@@ -137,12 +148,14 @@ ArtRef MoonArt::Ridges(int variant) {
     art->SetPixelsPerUnit(kPixelsPerUnit / 2);  // far off and soft
     std::vector<Vec2> line;
     const float w = 2 * kPi / kSegmentWidth;
-    const float phase = static_cast<float>(variant) * 0.9f;
-    for (float x = 0; x <= kSegmentWidth + 0.01f; x += 0.5f) {
-        // Whole waves again, so that neighbouring segments' ridges join; peaks of kRidgeHeight.
-        const float h = 0.5f + 0.5f * std::sin(w * x + phase) * std::sin(w * x + phase);
-        const float knobs = 0.25f * std::sin(static_cast<float>(4 + variant) * w * x);
-        line.push_back({x, -kRidgeHeight * (0.25f + 0.6f * h + 0.15f * knobs)});
+    const float a = (variant % 2 == 0) ? 1.0f : -1.0f;
+    const float b = (variant < 2) ? -1.0f : 1.0f;
+    for (const float x : Samples(2 * kStep)) {
+        // Whole waves again, so that every segment's ridges meet its neighbours' at the same
+        // height (half of kRidgeHeight) and rise to kRidgeHeight at most.
+        const float h = 0.5f + 0.28f * a * std::sin(w * x) + 0.17f * b * std::sin(2 * w * x) +
+                        0.05f * std::sin(static_cast<float>(5 + variant) * w * x);
+        line.push_back({x, -kRidgeHeight * h});
     }
     // Drawn from the ridge line (lower in y: out of the moon) into the surface, which covers
     // its foot.
