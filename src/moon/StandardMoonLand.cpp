@@ -117,7 +117,7 @@ void StandardMoonLand::PlaceDust(const ObjectHandle& dust, float x, std::string_
     }
 }
 
-void StandardMoonLand::AlignmentLatch(const StaticsnVariables& board) {
+void StandardMoonLand::AlignmentLatch(StaticsnVariables& board) {
     if (board.moonlanded) {
         align = true;
         alignint = 1;
@@ -127,7 +127,7 @@ void StandardMoonLand::AlignmentLatch(const StaticsnVariables& board) {
     }
     if (alignint == 1) int1 = 1;
     if (int1 == 1 && int2 == 1) {
-        AlignSprite(*staticsnvariables);
+        AlignSprite(board);
         int2 = 0;
     }
 }

@@ -92,7 +92,7 @@ class StandardMoonLand : public GameScript {
     void DroneTouchdown(const StaticsnVariables& board);
     void Dust(const StaticsnVariables& board);
     void PlaceDust(const ObjectHandle& dust, float x, std::string_view what);
-    void AlignmentLatch(const StaticsnVariables& board);
+    void AlignmentLatch(StaticsnVariables& board);
     void AlignSprite(StaticsnVariables& board);
     void DrawLanded(const StaticsnVariables& board);
     void ThrottleSteps(int steps, void (DashBoardScript::*step)());
