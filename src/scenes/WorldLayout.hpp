@@ -424,6 +424,33 @@ inline constexpr float kHome1Left = 1.5f;
 inline constexpr float kHome2Left = 3.5f;
 }  // namespace moonvehicle
 
+// ---- The moon over the play area --------------------------------------------------------------
+// The moon hangs over the world: its rock lies above its surface line, which faces down, and
+// above height 9000 the moon vehicle is pulled up to it; the vehicle comes down on it upside
+// down, with the view turned half a turn, so the surface reads as ground.
+namespace moon {
+// The surface line. A landed vehicle, upside down, stands with its feet 6.75 above its origin,
+// which then lies at about 10000.25: the "MoonTarget" height (flight::kMoonTarget), so the
+// target's read-outs show about 0 for a landed vehicle. Its origin passes the vehicle dust
+// height (9996) in the last 4 units of the descent; a drone's passes the drone dust height
+// (10001) about 5 units short of the surface.
+inline constexpr float kSurfaceY = 10007;
+// The surface runs under the whole play area (x -200 to 3300, where the signal holds) and two
+// segments of its art past each end: wherever a player comes down there is ground.
+inline constexpr float kFromX = -264;
+inline constexpr int kSegments = 114;  // of 32 units: to x = 3384
+// The solid rock the vehicles stand on, and the touchdown trigger: from a little under the
+// surface line (contact begins at the approach speed, before the rock stops the craft) to a
+// little inside it (a craft stopped at once by a fast impact still overlaps it).
+inline constexpr float kRockDepth = 6;
+inline constexpr float kTriggerBelow = 0.3f;
+inline constexpr float kTriggerInside = 1;
+// The deep rock's fill reaches this far up into the moon, past any zoom near it.
+inline constexpr float kDeepRockDepth = 160;
+// The landed vehicle's scenery waits at the moon target until a landing puts it in place.
+inline constexpr Vec2 kLandedVehicleWait = flight::kMoonTarget;
+}  // namespace moon
+
 }  // namespace game
 
 }  // namespace oy::world

@@ -62,6 +62,10 @@ inline constexpr std::string_view kSpaceTarget = "SpaceTarget";
 inline constexpr std::string_view kEarthTarget = "EarthTarget";
 inline constexpr std::string_view kEarthTarget2 = "EarthTarget2";  // Earth after an abort
 inline constexpr std::string_view kMoonTarget = "MoonTarget";
+// The moon: its terrain switch, its surface (the landing judge), the landed vehicle's scenery.
+inline constexpr std::string_view kMoon = "Moon";
+inline constexpr std::string_view kMoonLand = "Moon/MoonLand";
+inline constexpr std::string_view kLandedMoonVehicle = "LandedMoonVehicle";
 // Parking places of the junk: this folder, then "Sat1" ... "Sat10", "Telescope1", "Telescope2",
 // "Ministation".
 inline constexpr std::string_view kTestingPositions = "GameTestingPositions/";

@@ -68,6 +68,13 @@ inline constexpr int kMoonVehicleHull = kSitePayloads;
 inline constexpr int kMoonVehicleFrame = kSiteFrame;
 inline constexpr int kMoonVehicleFittings = kSiteModules;
 
+// ---- The moon: its deep rock and ridges behind its surface, all behind the vehicles that land
+// on it; the dust in front of them --------------------------------------------------------------
+inline constexpr int kMoonDeepRock = -40;
+inline constexpr int kMoonRidges = -39;
+inline constexpr int kMoonSurface = -38;
+inline constexpr int kMoonDust = 30;
+
 // ---- Recovery: the bases stand with the coast's buildings and at sea, the helicopters fly in
 // front of the drone they carry, the hook between them --------------------------------------
 inline constexpr int kRecoveryBase = kFacilities;

@@ -17,6 +17,7 @@
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameMinistation.hpp"
+#include "scenes/game/GameMoon.hpp"
 #include "scenes/game/GameMoonlanderBuild.hpp"
 #include "scenes/game/GamePadPanels.hpp"
 #include "scenes/game/GameRecovery.hpp"
@@ -117,6 +118,9 @@ void BuildGameScene(Scene& scene) {
     BuildSpaceLaunchPanel(scene, dashboard.panel->Owner(), bays, manager, DroneTemplate());
     // The moon vehicle's assembly, with the build site's drones, once the station is finished.
     BuildMoonlanderBuild(scene);
+    // The moon over the play area: its terrain, the surface that judges touchdowns and runs the
+    // end of the game, the dust and the landed vehicle's scenery.
+    BuildMoon(scene);
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
