@@ -9,6 +9,7 @@
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/moon/MoonVehicleArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "scenes/game/GameMoonVehicleDocking.hpp"
 #include "scenes/game/GameMoonlanderParts.hpp"
 #include "state/SceneNames.hpp"
 
@@ -62,6 +63,7 @@ void BuildMoonVehicle(SceneObject& root) {
                                 DroneArt::DamageMark(i), order::kMoonVehicleFittings, kDamageScale);
         mark.SetActive(false);
     }
+    AddMoonVehicleDocking(root);
 }
 
 }  // namespace
