@@ -70,13 +70,11 @@ class SpaceStationAnimeTest : public test::PodTest {
         return *made;
     }
 
-    static void ExpectPlaced(const SceneObject& part, const SceneObject& marker, bool scaled) {
+    static void ExpectPlaced(const SceneObject& part, const SceneObject& marker) {
         EXPECT_TRUE(part.IsActiveSelf());
         EXPECT_EQ(part.transform.Position(), marker.transform.Position());
         EXPECT_NEAR(part.transform.Angle(), kTargetTurn, 1e-3);
-        if (scaled) {
-            EXPECT_EQ(part.transform.LocalScale(), marker.transform.LocalScale());
-        }
+        EXPECT_EQ(part.transform.LocalScale(), marker.transform.LocalScale());
     }
 
   private:
@@ -110,7 +108,7 @@ TEST_F(SpaceStationAnimeTest, BuildPlacesEveryPartThenShowsTheFinishedStation) {
             lists == &anime.drone1gameobjects ? anime.drone1stat : anime.drone2stat;
         for (std::size_t i = 0; i < lists->size(); ++i) {
             SCOPED_TRACE(i);
-            ExpectPlaced(*(*lists)[i], *markers[i], true);
+            ExpectPlaced(*(*lists)[i], *markers[i]);
         }
     }
     EXPECT_TRUE(anime.fullstation->IsActiveSelf());
@@ -132,6 +130,25 @@ TEST_F(SpaceStationAnimeTest, BuildPlacesEveryPartThenShowsTheFinishedStation) {
     EXPECT_EQ(S::compA, compA);
 }
 
+// A part (or its marker) missing from the scene is reported once and passed over; the drones
+// place the rest and the station still gets finished.
+TEST_F(SpaceStationAnimeTest, AMissingPartOrMarkerIsPassedOverAndTheBuildEnds) {
+    Anime& anime = Build({});
+    anime.drone1gameobjects[1] = ObjectHandle{};
+    anime.drone2stat[1] = ObjectHandle{};
+    ASSERT_LT(RunUntil([] { return A::animator == 5; }), 20000);
+    for (std::size_t i : {0u, 2u}) {
+        SCOPED_TRACE(i);
+        ExpectPlaced(*anime.drone1gameobjects[i], *anime.drone1stat[i]);
+        ExpectPlaced(*anime.drone2gameobjects[i], *anime.drone2stat[i]);
+    }
+    // Without its marker drone 2's second part stays where it waits in the stock.
+    EXPECT_EQ(anime.drone2gameobjects[1]->transform.Position(), (Vec3{12, 0.1f, 0}));
+    EXPECT_TRUE(DebugLog::Contains("no part in this scene"));
+    EXPECT_TRUE(DebugLog::Contains("no part marker in this scene"));
+    EXPECT_EQ(A::spacestationanime, 1000);
+}
+
 TEST_F(SpaceStationAnimeTest, WaitsForTheFinishedDock) {
     for (const Progress& progress :
          {Progress{.animator = 3}, Progress{.buildstation = 3}, Progress{.podbuildanime = 7}}) {
@@ -151,7 +168,7 @@ TEST_F(SpaceStationAnimeTest, WithoutCompAThePartInHandIsFinishedButNoNewOneMove
     RunUntil([&] { return anime.drone1counter == Anime::kCarry; });
     S::compA = 0;
     RunUntil([&] { return A::drone1buildstatestation == 1; });
-    ExpectPlaced(first, *anime.drone1stat[0], true);
+    ExpectPlaced(first, *anime.drone1stat[0]);
     SceneObject& second = *anime.drone1gameobjects[1];
     const Vec3 waiting = second.transform.Position();
     Run(300);
@@ -207,16 +224,20 @@ TEST_F(SpaceStationAnimeTest, WithoutCompCAtPart80TheBuildGoesOn) {
     EXPECT_EQ(S::compC, 0);
 }
 
+// The placed parts come back in their full pose, scale included: at their stock scale they would
+// show a shrunken station after every reload.
 TEST_F(SpaceStationAnimeTest, AReloadShowsThePlacedPartsAndResumesWithTheLastSaved) {
     Anime& anime = Build({.drone1 = 10, .drone2 = 9}, 20, 20);
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        const SceneObject& part1 = *anime.drone1gameobjects[static_cast<std::size_t>(i)];
-        const SceneObject& part2 = *anime.drone2gameobjects[static_cast<std::size_t>(i)];
+        const std::size_t at = static_cast<std::size_t>(i);
+        const SceneObject& part1 = *anime.drone1gameobjects[at];
+        const SceneObject& part2 = *anime.drone2gameobjects[at];
         EXPECT_EQ(part1.IsActiveSelf(), i <= 10);
         EXPECT_EQ(part2.IsActiveSelf(), i <= 9);
-        if (i <= 10) {
-            ExpectPlaced(part1, *anime.drone1stat[static_cast<std::size_t>(i)], false);
+        if (i <= 10) ExpectPlaced(part1, *anime.drone1stat[at]);
+        if (i <= 9) ExpectPlaced(part2, *anime.drone2stat[at]);
+        if (i > 10) {
             EXPECT_EQ(part1.transform.LocalScale(), kStockScale);
         }
     }

@@ -140,6 +140,9 @@ TEST_F(GameStationTest, AReloadInTheMiddleShowsThePlacedPartsAndTheDronesCarryOn
         EXPECT_TRUE(anime.drone1gameobjects[at]->IsActiveSelf());
         EXPECT_EQ(anime.drone1gameobjects[at]->transform.Position(),
                   anime.drone1stat[at]->transform.Position());
+        // In place at full size, not at the smaller stock scale.
+        EXPECT_EQ(anime.drone1gameobjects[at]->transform.LocalScale(),
+                  anime.drone1stat[at]->transform.LocalScale());
     }
     for (int i = 0; i < saved2; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
