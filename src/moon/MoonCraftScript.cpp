@@ -15,10 +15,6 @@ namespace oy {
 
 using S = StaticsnVariables;
 
-namespace {
-constexpr int kIntact = 10;
-}  // namespace
-
 void MoonCraftScript::OnCreate() {
     GameScript::OnCreate();
     staticsnvariables = FindScript<StaticsnVariables>();
@@ -42,9 +38,13 @@ void MoonCraftScript::Hit(int points, std::string_view line) {
     }
 }
 
+int MoonCraftScript::MarkersFor(int d) {
+    return kIntact - std::max(d, 1);
+}
+
 bool MoonCraftScript::ShowMarkers(const Markers& markers, int& power, int d) {
     if (d > kIntact) return false;
-    const int shown = d == kIntact ? 0 : kIntact - std::max(d, 1);
+    const int shown = MarkersFor(d);
     for (int i = 0; i < kMarkers; ++i) {
         Show(markers[static_cast<std::size_t>(i)], i < shown, "damage" + std::to_string(i + 1));
     }

@@ -20,6 +20,7 @@ class StaticsnVariables;
 class MoonCraftScript : public GameScript {
   public:
     static constexpr int kMarkers = 9;
+    static constexpr int kIntact = 10;  // the condition of an undamaged craft
     using Markers = std::array<ObjectHandle, kMarkers>;
 
     Ref<AudioSource> boink;                    // the impact sound (template-supplied)
@@ -37,6 +38,8 @@ class MoonCraftScript : public GameScript {
 
   protected:
     static bool InsideWindow();
+    // The markers shown at condition `d` (at most kIntact): one per point lost, all at 1 or less.
+    static int MarkersFor(int d);
     // The blackboard, or null (reported once) in a scene without it.
     StaticsnVariables* Board() { return Need(staticsnvariables, "StaticsnVariables"); }
     // The vehicle's triggers: tagged "Player" while docked (the flown craft), "Track" otherwise.

@@ -1,6 +1,5 @@
 #include "moon/StandardLanderDamage.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "state/StaticsnVariables.hpp"
@@ -8,10 +7,6 @@
 namespace oy {
 
 using S = StaticsnVariables;
-
-namespace {
-constexpr int kIntact = 10;
-}  // namespace
 
 void StandardLanderDamage::OnCreate() {
     MoonCraftScript::OnCreate();
@@ -34,8 +29,7 @@ void StandardLanderDamage::OnFrame() {
         int2 = 1;
     }
     if (!ShowMarkers(damage, damagepower, d)) return;
-    const int shown = kIntact - std::max(d, 1);
-    if (counter == shown) {
+    if (counter == MarkersFor(d)) {
         syslogdamage = true;
         syslogdamageint = 1;
     }
