@@ -55,7 +55,7 @@ bool MoonCraftScript::ShowMarkers(const Markers& markers, int& power, int d) {
 
 bool MoonCraftScript::ReportPower(int power, int d) {
     const StaticsnVariables* board = Board();
-    if (!board || board->camerafocus != focus::kLander || d > kIntact - 1) return false;
+    if (!board || board->camerafocus != focus::kLander || d >= kIntact) return false;
     Log().LanderUpdate("DAMAGE!! power reduced to " + std::to_string(power) + "%");
     return true;
 }
