@@ -13,6 +13,7 @@
 #include "scenes/art/drone/DroneArt.hpp"
 #include "scenes/art/moon/MoonVehicleArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "scenes/game/GameMoonVehicleDocking.hpp"
 #include "scenes/game/GameMoonlanderParts.hpp"
 #include "state/SceneNames.hpp"
 
@@ -145,6 +146,7 @@ void BuildMoonVehicle(SceneObject& root) {
     // The flight model first: the controls find it on the same object when they are created.
     root.Add<StandardMoonVehicleMovement>();
     BuildThrusters(scene, root, root.Add<StandardMoonVehicleTriggeredInputs>());
+    AddMoonVehicleDocking(root);
 }
 
 }  // namespace

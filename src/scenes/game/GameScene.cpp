@@ -4,6 +4,7 @@
 #include "dashboard/DashBoardScript.hpp"
 #include "drone/StandardFuelSupply.hpp"
 #include "junk/StandardSatelliteControl.hpp"
+#include "moon/StandardMoonLand.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
 #include "scenes/game/GameAutoPilot.hpp"
@@ -14,6 +15,7 @@
 #include "scenes/game/GameFlightWorld.hpp"
 #include "scenes/game/GameJunkField.hpp"
 #include "scenes/game/GameLandingPanel.hpp"
+#include "scenes/game/GameLander.hpp"
 #include "scenes/game/GameLaunchPanel.hpp"
 #include "scenes/game/GameLaunchSite.hpp"
 #include "scenes/game/GameMinistation.hpp"
@@ -119,8 +121,8 @@ void BuildGameScene(Scene& scene) {
     // The moon vehicle's assembly, with the build site's drones, once the station is finished.
     BuildMoonlanderBuild(scene);
     // The moon over the play area: its terrain, the surface that judges touchdowns and runs the
-    // end of the game, the dust and the landed vehicle's scenery.
-    BuildMoon(scene);
+    // end of the game (launching the lander), the dust and the landed vehicle's scenery.
+    BuildMoon(scene).landerlive = LanderTemplate();
     BuildLandingPanel(scene, dashboard, *camera.rig);
     // The recovery zones, the helicopters and their bases, with the skip buttons.
     BuildRecovery(scene, dashboard.panel->Owner());
