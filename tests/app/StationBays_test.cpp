@@ -8,11 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "scenes/WorldLayout.hpp"
 #include "support/RunProgram.hpp"
 #include "support/ScriptRuns.hpp"
 
 namespace oy {
 namespace {
+
+namespace station = world::game::station;
 
 using test::ObjectActive;
 using test::Play;
@@ -66,7 +69,7 @@ TEST(StationBays, ADroneDocksInItsBayIsRepairedAndRefuelledAndIsLaunchedAgain) {
     EXPECT_EQ(StoredValues(folder)["Master_SRONESTATE_Int"]["string"], "110200");
     EXPECT_EQ(board["damageindicator"], 10);
     EXPECT_EQ(board["lives"], -3);
-    EXPECT_EQ(board["cmdmodx"], 2997);
+    EXPECT_EQ(board["cmdmodx"], station::Bay(3).x);
     EXPECT_LT(board["cmdmodyvelocity"].get<double>(), -3) << "pushed down clear of the bay";
     EXPECT_EQ(ObjectActive(state, "Canvas/Dashboard/SpaceLaunch"), false);
     EXPECT_EQ(ObjectActive(state, "SpaceStationFull/DockingCollider3/ParkedDrone"), false);
@@ -87,7 +90,7 @@ TEST(StationBays, ADroneDockedAtTheStorePodLeavesWithAHundredStores) {
     // Off nose right from the store pod, pushed away to the left, refuelled.
     EXPECT_EQ(board["cmdmodrotationz"], 270);
     EXPECT_LT(board["cmdmodxvelocity"].get<double>(), -3);
-    EXPECT_LT(board["cmdmodx"].get<double>(), 2968);
+    EXPECT_LT(board["cmdmodx"].get<double>(), station::kStorePodTrigger.x - 3);
     EXPECT_GE(board["navigationalThrustersfuel"].get<int>(), 14900);
     EXPECT_EQ(ObjectActive(state, "SpaceStationFull/StorePodCollider/ParkedDrone"), false);
 }

@@ -1,9 +1,8 @@
 // The moon as the "Game" scene builds it, from a store with the moon vehicle built: the surface
 // lies under the whole play area and shows only near the moon; the live moon vehicle, docked and
-// coming down on it upside down, lands softly and the game ends with the mission complete, or
-// lands too fast and crashes. Stand-ins do what the vehicle's own scripts do in the game: publish
-// its speed and place, tag it "Player" while docked, and set `moonlanded` when the crane has
-// turned. With OY_RENDER_TEST_DUMP=folder the moon and the landing are kept as PNGs.
+// coming down on it upside down, lands softly and the game ends with the mission complete once its
+// crane has turned and the lander has flown, or lands too fast and crashes. With
+// OY_RENDER_TEST_DUMP=folder the moon and the landing are kept as PNGs.
 
 #include <gtest/gtest.h>
 
@@ -61,32 +60,9 @@ class GameMoonTest : public test::GameSceneTest {
         CameraScript::rotate180 = false;
         camera->FourRotate();
         camera->ThreeButton();
-        vehicle->SetTag(tag::kPlayer);
-        body->SetLinearDrag(0);
         body->SetPosition({1550, height});
         body->SetRotation(180);
         body->SetVelocity({0, speed});
-    }
-    // The stand-ins' work, done before every frame.
-    void StandIns() {
-        S::landerx = body->Position().x;
-        S::landery = body->Position().y;
-        S::landerxvelocity = body->Velocity().x;
-        S::landeryvelocity = body->Velocity().y;
-        if (board->craneactive) board->moonlanded = true;  // a crane that turns at once
-    }
-    void Frame() {
-        StandIns();
-        loop.RunFrame();
-    }
-    template <class Done>
-    bool FramesUntil(Done done, double limit) {
-        return RunUntil(
-            [&] {
-                StandIns();
-                return done();
-            },
-            limit);
     }
     void Shot(const std::string& name) {
         const char* folder = std::getenv("OY_RENDER_TEST_DUMP");
@@ -128,41 +104,45 @@ TEST_F(GameMoonTest, TheSurfaceCoversThePlayAreaAndTheTerrainShowsOnlyNearTheMoo
     EXPECT_FALSE(terrain->IsActiveSelf()) << "at the station";
     Approach(0, 9997);
     Overview(CameraScript::kZoomRange, CameraScript::kOffsetYRange);
-    FramesUntil([&] { return terrain->IsActiveSelf(); }, 0.2);
+    RunUntil([&] { return terrain->IsActiveSelf(); }, 0.2);
     EXPECT_TRUE(terrain->IsActiveSelf()) << "with the camera at the moon";
     Shot("moon-surface");
 }
 
 TEST_F(GameMoonTest, ASoftLandingRaisesDustAndEndsTheGameWithTheMissionComplete) {
-    Approach(0.8f);
+    Approach(0.4f, 9997);
     Overview(2, CameraScript::kOffsetYRange);
     const ParticleEffect* dust = Active().FindByPath("Moon/MoonDust")->Get<ParticleEffect>();
-    ASSERT_TRUE(FramesUntil([&] { return S::landery > 9998; }, 15));
+    ASSERT_TRUE(RunUntil([&] { return S::landery > 9998; }, 15));
     EXPECT_TRUE(dust->IsPlaying()) << "the vehicle raises dust close to the surface";
-    FramesUntil([] { return false; }, 0.6);
+    RunUntil([] { return false; }, 0.6);
     Shot("moon-landing-dust");
 
-    ASSERT_TRUE(
-        FramesUntil([&] { return Logged("Landing Complete, lander launch initiated"); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Landing Complete, lander launch initiated"); }, 5));
     EXPECT_FALSE(board->mooncrash);
     EXPECT_TRUE(board->allbuttondisabled);
 
-    ASSERT_TRUE(FramesUntil([&] { return board->gameover; }, 10));
+    RunUntil([] { return false; }, 1);  // settling on its feet
+    const float landedAt = body->Position().y;
+    EXPECT_NEAR(landedAt, layout::kSurfaceY - 6.75f, 0.1f) << "standing on its feet";
+    // The crane turns, the landed vehicle becomes scenery and the flying one goes away.
+    ASSERT_TRUE(RunUntil([&] { return board->gameover; }, 35));
     EXPECT_TRUE(board->finalmoonlaunch);
     EXPECT_TRUE(Logged("Mission Complete"));
-    EXPECT_NEAR(body->Position().y, layout::kSurfaceY - 6.75f, 0.1f) << "standing on its feet";
+    EXPECT_EQ(Active().FindByName(name::kMoonVehicle), nullptr);
     const SceneObject* scenery = Active().FindByName(name::kLandedMoonVehicle);
-    EXPECT_NEAR(scenery->transform.Position().y, body->Position().y, 1e-3);
-    Frame();
+    ASSERT_NE(scenery, nullptr);
+    EXPECT_NEAR(scenery->transform.Position().y, landedAt, 1e-3);
+    loop.RunFrame();
     EXPECT_TRUE(Active().FindByName("GameOverText")->IsActiveSelf());
     Shot("moon-mission-complete");
 }
 
 TEST_F(GameMoonTest, AFastTouchdownIsAMoonCrashAndStartsNoLaunch) {
     Approach(4);
-    ASSERT_TRUE(FramesUntil([&] { return board->mooncrash; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return board->mooncrash; }, 5));
     EXPECT_TRUE(Logged("OVERSPEED VEHICLE DAMAGED"));
-    FramesUntil([] { return false; }, 5);
+    RunUntil([] { return false; }, 5);
     EXPECT_FALSE(board->craneactive);
     EXPECT_FALSE(board->gameover);
 }
