@@ -263,8 +263,8 @@ inline constexpr Vec2 kMoonTarget{1550, 10000};
 inline constexpr Vec2 kRepairZone{kBuildLocation.x - 8, kBuildLocation.y};
 inline constexpr Vec2 kRepairZoneSize{6, 6};
 // The station's fuel pod, where the refuelling effect shows: under the middle of the station's
-// truss (the station stands 24 left of the build location), where the station's stores stand.
-inline constexpr Vec2 kFuelPod{kBuildLocation.x - 24, kBuildLocation.y + 13};
+// truss (the station stands 14 left of the build location), where the station's stores stand.
+inline constexpr Vec2 kFuelPod{kBuildLocation.x - 14, kBuildLocation.y + 13};
 // The sea: trigger strips along height 0 wherever the open sea is drawn, east from the end of
 // the coast (x = 35.6) and west from the ground's left edge (x = -30), one unit deep, their tops
 // at the water line.
@@ -355,9 +355,9 @@ inline constexpr Vec2 kResupplyDisplay{flight::kRepairZone.x - 8, flight::kRepai
 // moon vehicle to the right. Its modules, panels and radiators rise above the truss.
 namespace station {
 // The station's own origin: the middle of the main truss. It stands left of the build location,
-// so its right end (x 3008) is clear of the moon vehicle under it (x 3012 to 3028): the vehicle
-// climbs straight up towards the moon without touching the station.
-inline constexpr Vec2 kCentre{2976, 5020};
+// so the truss's right end (24 from its middle, x 3010) is clear of the moon vehicle under it
+// (x 3012 to 3028): the vehicle climbs straight up towards the moon without touching the station.
+inline constexpr Vec2 kCentre{2986, 5020};
 static_assert(flight::kFuelPod.x == kCentre.x, "the fuel supply is the station's fuel pod");
 // Each bay's docking trigger (its centre), on the truss's underside: a drone docks nose up from
 // below, its docking box touching the trigger, and parks hanging under the bay turned upright
@@ -385,8 +385,8 @@ inline constexpr Vec2 kExtent{64, 30};
 // build of 163 parts takes about 21 minutes, within what full material stores (3000 units each,
 // one used every 15 frames) last; with the stock or the waypoint further right the drones would
 // run out of material before the station is done.
-inline constexpr Vec2 kStockFrom{3010, 4982};
-inline constexpr Vec2 kStockTo{3030, 5008};
+inline constexpr Vec2 kStockFrom{3020, 4982};
+inline constexpr Vec2 kStockTo{3040, 5008};
 inline constexpr Vec2 kStationWaypoint{kStockFrom.x - 4, kStockTo.y};
 // The moon vehicle: assembled and made live at the game manager's kMoonlanderSpawn (3020, 4992),
 // right of the construction dock's exit and under the station's right-hand bays.

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x84337a005bb19a2full};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x1d642e3e818df0afull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x6ebd2182edad2d0dull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0x558a0b85a12b7a61ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
