@@ -3,6 +3,7 @@
 #   make test   installs what is missing, builds, and runs every test
 # Other targets: make build, make bench, make sanitize (tests under ASan and UBSan),
 # make format-check (clang-format differences fail), make clean. WERROR=ON makes warnings errors.
+# make fuzz runs each fuzz target (fuzz/) for FUZZ_SECONDS; make fuzz-ci is CI's short run.
 # The browser build: make web (into build-web/site), make web-serve (on http://127.0.0.1:8080),
 # make web-test (the browser tests in headless Chromium).
 
@@ -32,7 +33,7 @@ export NODE_PATH := /usr/share/nodejs
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench sanitize format-check clean web-deps web web-serve \
-        web-test
+        web-test fuzz-deps fuzz-build fuzz fuzz-ci
 
 # Installs the Debian packages in $(1) that are missing.
 define install_missing
@@ -72,7 +73,39 @@ format-check: deps
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf build build-sanitize $(WEB_BUILD)
+	rm -rf build build-sanitize $(WEB_BUILD) $(FUZZ_BUILD)
+
+# The fuzz targets (fuzz/): clang's libFuzzer with AddressSanitizer and UBSan, built from only
+# the parsers and what they need. Each target runs FUZZ_SECONDS on its seeds (fuzz/corpus/), the
+# inputs it finds kept in a scratch corpus in $(FUZZ_BUILD)/corpus so the seeds stay small; a
+# finding stops the run with the input saved in $(FUZZ_BUILD)/artifacts. FUZZ_ARGS adds
+# libFuzzer options (e.g. -fork=3).
+FUZZ_PACKAGES := clang libclang-rt-dev cmake nlohmann-json3-dev libsdl2-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+FUZZ_ARGS     ?=
+FUZZ_TARGETS  := StoreLoaderFuzz InputScriptFuzz CommandLineFuzz
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+fuzz-build: fuzz-deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= \
+	  -DOY_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/artifacts/$$target; \
+	  echo "== $$target for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -dict=fuzz/$$target.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$target/ $(FUZZ_ARGS) \
+	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target; \
+	done
+
+# CI's run: each target briefly on its corpus.
+fuzz-ci:
+	$(MAKE) fuzz FUZZ_SECONDS=20 WERROR=ON
 
 # The libraries for the browser, built once from Debian's source packages (web/deps.sh).
 web-deps:
