@@ -1,6 +1,7 @@
 // Fuzzes the command line: the bytes, split at NUL bytes, are the arguments after argv[0]. Any
-// arguments either give options or one error line, and the options, written back as
-// "--option=value" arguments, parse to the same options.
+// arguments either give options or one error line; a text option holds exactly the text that was
+// given for it; and the options, written back as "--option=value" arguments, parse to the same
+// options.
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +85,17 @@ bool SameOptions(const CommandLineOptions& a, const CommandLineOptions& b) {
            a.untilGameover == b.untilGameover && a.untilStage == b.untilStage;
 }
 
+// Whether `value` was given whole: as an argument of its own or as all after an option's '='.
+bool GivenWhole(const std::vector<std::string>& args, const std::string& value) {
+    for (const std::string& arg : args) {
+        const std::size_t equals = arg.find('=');
+        if (arg == value || (equals != std::string::npos && arg.substr(equals + 1) == value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(result.error.empty(), "an accepted command line has no error");
+    const CommandLineOptions& o = result.options;
+    for (const std::string* text :
+         {&o.scene, &o.storePath, &o.scriptPath, &o.dumpStatePath, &o.recordPath}) {
+        Check(text->empty() || GivenWhole(args, *text), "a text option holds the text given");
+    }
     const oy::CommandLineResult again = oy::ParseCommandLine(Written(result.options));
     Check(again.ok, "the options written back are accepted");
     Check(SameOptions(again.options, result.options), "the options written back are the same");
