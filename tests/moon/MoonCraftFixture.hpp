@@ -78,6 +78,15 @@ class MoonCraftTest : public StateTest {
     }
 
     Scene& Active() { return *director.Active(); }
+    // The gravity scale the flight model sets for the craft at rest at height `y`, the crane
+    // turning or not.
+    float GravityAt(float y, bool crane) {
+        body->SetPosition({0, y});
+        body->SetVelocity({0, 0});
+        board->craneactive = crane;
+        Active().PhysicsTick();
+        return body->GravityScale();
+    }
 
     SceneDirector director;
     GameLoop loop{director};

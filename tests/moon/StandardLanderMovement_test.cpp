@@ -81,11 +81,7 @@ TEST_F(LanderFlightTest, TheMoonPullsItEvenWhileTheCraneTurns) {
                           {9001, false, -0.05f},
                           {9500, true, -0.05f}};
     for (const Case& c : cases) {
-        body->SetPosition({0, c.y});
-        body->SetVelocity({0, 0});
-        board->craneactive = c.crane;
-        Active().PhysicsTick();
-        EXPECT_FLOAT_EQ(body->GravityScale(), c.scale) << c.y << (c.crane ? " crane" : "");
+        EXPECT_FLOAT_EQ(GravityAt(c.y, c.crane), c.scale) << c.y << (c.crane ? " crane" : "");
     }
 }
 
