@@ -1,15 +1,19 @@
 // The moon as the "Game" scene builds it, from a store with the moon vehicle built: the surface
 // lies under the whole play area and shows only near the moon; the live moon vehicle, docked and
 // coming down on it upside down, lands softly and the game ends with the mission complete once its
-// crane has turned and the lander has flown, or lands too fast and crashes. With
-// OY_RENDER_TEST_DUMP=folder the moon and the landing are kept as PNGs.
+// crane has turned and the lander has lifted off (flown by the dashboard like the vehicle), or
+// lands too fast and crashes. With OY_RENDER_TEST_DUMP=folder the moon, the landing and the
+// lander's lift-off are kept as PNGs.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "dashboard/DashBoardScript.hpp"
 #include "launch/CameraScript.hpp"
+#include "moon/StandardLandardTriggerInputs.hpp"
 #include "moon/StandardMoonLand.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Shape.hpp"
@@ -71,6 +75,27 @@ class GameMoonTest : public test::GameSceneTest {
         RenderContext context(target.Renderer());
         SceneRenderer().Draw(Active(), context);
         target.SavePng(std::string(folder) + "/" + name + ".png");
+    }
+
+    // A soft landing, flown with the dashboard showing the vehicle's (and the lander's) panels
+    // as the drone's docking leaves it, up to the lander's launch: the lander, or null.
+    SceneObject* LaunchLander() {
+        Approach(0.4f, 9997);
+        board->dashtoggle = false;
+        Active().FindScript<DashBoardScript>()->DashToggleManual();
+        Overview(2, CameraScript::kOffsetYRange);
+        SceneObject* lander = nullptr;
+        RunUntil(
+            [&] {
+                lander = Active().FindByName(name::kLander);
+                return lander != nullptr;
+            },
+            60);
+        return lander;
+    }
+    // The lander's distance below the moon's surface line.
+    static float Gap(const SceneObject& lander) {
+        return layout::kSurfaceY - lander.transform.Position().y;
     }
 
     // Widens the view for a picture: zoomed out, over the vehicle's middle, `ahead` units towards
@@ -136,6 +161,69 @@ TEST_F(GameMoonTest, ASoftLandingRaisesDustAndEndsTheGameWithTheMissionComplete)
     loop.RunFrame();
     EXPECT_TRUE(Active().FindByName("GameOverText")->IsActiveSelf());
     Shot("moon-mission-complete");
+}
+
+TEST_F(GameMoonTest, TheLanderLiftsOffTheLandedVehicleBeforeTheGameIsOver) {
+    SceneObject* lander = LaunchLander();
+    ASSERT_NE(lander, nullptr);
+    EXPECT_EQ(lander->Name(), name::kLander);
+    EXPECT_EQ(board->camerafocus, focus::kLander) << "the camera follows the lander";
+    EXPECT_FALSE(board->landerdocked);
+    EXPECT_FALSE(board->gameover);
+    const float launchedAt = Gap(*lander);
+    EXPECT_LT(launchedAt, 15) << "on the landed vehicle's deck";
+
+    // The raised engine carries it away from the moon under its burning main engine.
+    RunUntil([] { return false; }, 1.5);
+    const float lifted = Gap(*lander);
+    EXPECT_GT(lifted, launchedAt + 3);
+    const auto& inputs = *lander->Get<StandardLandardTriggerInputs>();
+    // Its thrusters: one flame each, the one of the main engine (under the lander) burning.
+    for (const char* nozzle :
+         {"Top1Thruster", "Top2Thruster", "Bottom1Thruster", "Bottom2Thruster", "LeftThruster",
+          "RightThruster", "TopLeftThruster", "TopRightThruster", "MainEngine"}) {
+        const SceneObject* place = Active().FindByPath(std::string(name::kLander) + "/" + nozzle);
+        ASSERT_NE(place, nullptr) << nozzle;
+        int flames = 0;
+        for (const SceneObject* child : place->transform.Children()) {
+            flames += child->Get<ParticleEffect>() != nullptr;
+        }
+        EXPECT_EQ(flames, 1) << nozzle;
+    }
+    EXPECT_LT(Active().FindByPath("StandardLander/MainEngine")->transform.LocalPosition().y, -1);
+    EXPECT_TRUE(inputs.mainengine.particlesystems[0]->IsPlaying());
+    EXPECT_TRUE(inputs.mainengine.audio->IsEnabled());
+    EXPECT_NEAR(S::landery, lander->transform.Position().y, 0.5f) << "the read-outs follow it";
+    Shot("lander-lift-off");
+    ASSERT_TRUE(RunUntil([&] { return board->gameover; }, 4));
+    EXPECT_GT(Gap(*lander), lifted + 5) << "still climbing away at the game over";
+}
+
+TEST_F(GameMoonTest, TheDashboardsButtonsTurnAndThrustTheLander) {
+    SceneObject* lander = LaunchLander();
+    ASSERT_NE(lander, nullptr);
+    const std::string panel = "Canvas/Dashboard/LanderControlPanel/";
+    const float heading = lander->transform.EulerAngles().z;
+    const int fuel = S::navigationalThrustersfuel;
+    ASSERT_TRUE(input.PressControl(Active(), panel + "Thrusters/TopLeft"));
+    Seconds(0.5);
+    ASSERT_TRUE(input.ReleaseControl(Active(), panel + "Thrusters/TopLeft"));
+    float turned = heading - lander->transform.EulerAngles().z;
+    if (turned < 0) turned += 360;
+    EXPECT_NEAR(turned, 75 * 0.5f, 3) << "clockwise at 75 degrees a second";
+    EXPECT_LT(S::navigationalThrustersfuel, fuel - 40);
+
+    // Its own right thruster pushes it left along its own axes, whatever its heading (the main
+    // engine pushes along its own up, the moon's pull hardly counts).
+    const Vec2 before = lander->Get<PhysicsBody>()->Velocity();
+    ASSERT_TRUE(input.PressControl(Active(), panel + "Thrusters/Right"));
+    Seconds(0.5);
+    Shot("lander-thrusters");
+    ASSERT_TRUE(input.ReleaseControl(Active(), panel + "Thrusters/Right"));
+    const Vec2 gained = lander->Get<PhysicsBody>()->Velocity() - before;
+    const float a = lander->transform.EulerAngles().z * 3.14159265f / 180;
+    const Vec2 ownLeft{-std::cos(a), -std::sin(a)};
+    EXPECT_GT(gained.x * ownLeft.x + gained.y * ownLeft.y, 1) << "about 2 units/s in 0.5 s";
 }
 
 TEST_F(GameMoonTest, AFastTouchdownIsAMoonCrashAndStartsNoLaunch) {
