@@ -9,21 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "launch/CameraScript.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/render/ParticleEffect.hpp"
-#include "platform/render/RenderContext.hpp"
-#include "platform/render/SceneRenderer.hpp"
-#include "platform/render/Screenshot.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "state/CameraFocus.hpp"
 #include "state/PlayerPrefsManager.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
-#include "support/GameSceneTest.hpp"
+#include "support/MoonGameTest.hpp"
 
 namespace oy {
 namespace {
@@ -34,25 +30,9 @@ namespace moon = world::game::moon;
 
 const std::string kEngine = "Canvas/Dashboard/LanderControlPanel/Engine/";
 
-class GameMoonMissionTest : public test::GameSceneTest {
+class GameMoonMissionTest : public test::MoonGameTest {
   protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        P::SetStationBuild(13);
-        P::SetPodBuildAnime(8);
-        P::SetStationBuildAnime(1000);
-        P::SetMoonLanderBuildAnime(1000);
-        P::SetAnimationController(6);
-        P::SetDroneState("111200");  // three drones parked in their bays
-        LoadGame();
-        Seconds(1);  // the game flow creates the live vehicle
-        FindVehicle();
-    }
-    void FindVehicle() {
-        vehicle = Active().FindByName(name::kMoonVehicle);
-        ASSERT_NE(vehicle, nullptr);
-        body = vehicle->Get<PhysicsBody>();
-    }
+    void StoreMore() override { P::SetDroneState("111200"); }  // three drones in their bays
     S& Board() { return *S::Instance(); }
 
     // The player goes to space, launches the drone of bay 3 and flies it to the vehicle: the
@@ -91,20 +71,9 @@ class GameMoonMissionTest : public test::GameSceneTest {
         body->SetVelocity({0, speed});
         while (S::mainenginethrustlevel > 0.3f) Click("MainDown");
     }
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("OY_RENDER_TEST_DUMP");
-        if (!folder) return;
-        OffscreenTarget target(1280, 720);
-        RenderContext context(target.Renderer());
-        SceneRenderer().Draw(Active(), context);
-        target.SavePng(std::string(folder) + "/" + name + ".png");
-    }
 
     // A landed vehicle, upside down, stands with its feet 6.75 above its origin.
     static constexpr float kLandedY = moon::kSurfaceY - 6.75f;
-
-    SceneObject* vehicle = nullptr;
-    PhysicsBody* body = nullptr;
 };
 
 TEST_F(GameMoonMissionTest, FromTheDockingToTheMissionCompleteAndTheMainMenu) {

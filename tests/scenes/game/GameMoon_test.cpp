@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "dashboard/DashBoardScript.hpp"
@@ -18,40 +17,24 @@
 #include "platform/PhysicsBody.hpp"
 #include "platform/Shape.hpp"
 #include "platform/render/ParticleEffect.hpp"
-#include "platform/render/RenderContext.hpp"
-#include "platform/render/SceneRenderer.hpp"
-#include "platform/render/Screenshot.hpp"
 #include "platform/ui/Slider.hpp"
 #include "scenes/WorldLayout.hpp"
 #include "state/CameraFocus.hpp"
-#include "state/PlayerPrefsManager.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
-#include "support/GameSceneTest.hpp"
+#include "support/MoonGameTest.hpp"
 
 namespace oy {
 namespace {
 
-using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 namespace layout = world::game::moon;
 
-class GameMoonTest : public test::GameSceneTest {
+class GameMoonTest : public test::MoonGameTest {
   protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        // Station and moon vehicle complete: the game starts with the live vehicle.
-        P::SetStationBuild(13);
-        P::SetPodBuildAnime(8);
-        P::SetStationBuildAnime(1000);
-        P::SetMoonLanderBuildAnime(1000);
-        P::SetAnimationController(6);
-        LoadGame();
-        Seconds(1);  // the game flow creates the live vehicle
+        MoonGameTest::SetUp();
         board = Active().FindScript<S>();
-        vehicle = Active().FindByName(name::kMoonVehicle);
-        ASSERT_NE(vehicle, nullptr);
-        body = vehicle->Get<PhysicsBody>();
     }
 
     // The vehicle docked and flown, upside down over the moon target, coasting up towards the
@@ -67,14 +50,6 @@ class GameMoonTest : public test::GameSceneTest {
         body->SetPosition({1550, height});
         body->SetRotation(180);
         body->SetVelocity({0, speed});
-    }
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("OY_RENDER_TEST_DUMP");
-        if (!folder) return;
-        OffscreenTarget target(1280, 720);
-        RenderContext context(target.Renderer());
-        SceneRenderer().Draw(Active(), context);
-        target.SavePng(std::string(folder) + "/" + name + ".png");
     }
 
     // A soft landing, flown with the dashboard showing the vehicle's (and the lander's) panels
@@ -108,8 +83,6 @@ class GameMoonTest : public test::GameSceneTest {
 
     S* board = nullptr;
     CameraScript* camera = nullptr;
-    SceneObject* vehicle = nullptr;
-    PhysicsBody* body = nullptr;
 };
 
 TEST_F(GameMoonTest, TheSurfaceCoversThePlayAreaAndTheTerrainShowsOnlyNearTheMoon) {
