@@ -80,7 +80,7 @@ clean:
 # inputs it finds kept in a scratch corpus in $(FUZZ_BUILD)/corpus so the seeds stay small; a
 # finding stops the run with the input saved in $(FUZZ_BUILD)/artifacts. FUZZ_ARGS adds
 # libFuzzer options (e.g. -fork=3).
-FUZZ_PACKAGES := clang libclang-rt-dev cmake nlohmann-json3-dev libsdl2-dev
+FUZZ_PACKAGES := build-essential clang libclang-rt-dev cmake nlohmann-json3-dev libsdl2-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_ARGS     ?=
