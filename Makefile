@@ -76,15 +76,17 @@ clean:
 	rm -rf build build-sanitize $(WEB_BUILD) $(FUZZ_BUILD)
 
 # The fuzz targets (fuzz/): clang's libFuzzer with AddressSanitizer and UBSan, built from only
-# the parsers and what they need. Each target runs FUZZ_SECONDS on its seeds (fuzz/corpus/), the
-# inputs it finds kept in a scratch corpus in $(FUZZ_BUILD)/corpus so the seeds stay small; a
-# finding stops the run with the input saved in $(FUZZ_BUILD)/artifacts. FUZZ_ARGS adds
-# libFuzzer options (e.g. -fork=3).
+# the parsers and what they need. Each target runs FUZZ_SECONDS on its seeds (fuzz/corpus/) with
+# the dictionary of its input's tokens, the inputs it finds kept in a scratch corpus in
+# $(FUZZ_BUILD)/corpus so the seeds stay small; a finding stops the run with the input saved in
+# $(FUZZ_BUILD)/artifacts. FUZZ_ARGS adds libFuzzer options (e.g. -fork=3).
 FUZZ_PACKAGES := build-essential clang libclang-rt-dev cmake nlohmann-json3-dev libsdl2-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_ARGS     ?=
-FUZZ_TARGETS  := StoreLoaderFuzz InputScriptFuzz CommandLineFuzz
+# target:dictionary
+FUZZ_TARGETS  := StoreLoaderFuzz:settings StoreFaultFuzz:settings InputScriptFuzz:input-script \
+                 CommandLineFuzz:command-line
 
 fuzz-deps:
 	$(call install_missing,$(FUZZ_PACKAGES))
@@ -95,11 +97,12 @@ fuzz-build: fuzz-deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 fuzz: fuzz-build
-	@set -e; for target in $(FUZZ_TARGETS); do \
+	@set -e; for pair in $(FUZZ_TARGETS); do \
+	  target=$${pair%%:*}; dict=fuzz/$${pair#*:}.dict; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/artifacts/$$target; \
 	  echo "== $$target for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -dict=fuzz/$$target.dict -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$target/ $(FUZZ_ARGS) \
+	  $(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -dict=$$dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$target/ $(FUZZ_ARGS) \
 	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target; \
 	done
 
