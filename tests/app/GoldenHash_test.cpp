@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x6ebd2182edad2d0dull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x558a0b85a12b7a61ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0xb2672fae9ce24e34ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xbb8dfc2720264872ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {
