@@ -142,7 +142,7 @@ SceneObject* AUtoPilotSpaceBrief::Drone() {
 }
 
 void AUtoPilotSpaceBrief::PlaceDrone(const Placement& placement) {
-    if (SceneObject* drone = Drone()) Place(*drone, prb2d.Get(), placement);
+    if (SceneObject* drone = Drone()) Place(*drone, prb2d.Get(), placement, Board());
 }
 
 void AUtoPilotSpaceBrief::StationDock() {
@@ -153,7 +153,7 @@ void AUtoPilotSpaceBrief::StationDock() {
         return;
     }
     if (SceneObject* drone = Drone()) {
-        PlaceKeepingRotation(*drone, prb2d.Get(), kBuildLocation, {0, 0});
+        PlaceKeepingRotation(*drone, prb2d.Get(), kBuildLocation, {0, 0}, Board());
     }
     S::cmdmodxvelocity = S::cmdmodyvelocity = 0;
     Schedule("Build", kBuildDelay, &AUtoPilotSpaceBrief::Build);
@@ -204,7 +204,7 @@ void AUtoPilotSpaceBrief::MoonLandingAcquire() {
 
 void AUtoPilotSpaceBrief::MoonLanding() {
     if (SceneObject* vehicle = Need(player3, name::kMoonVehicle)) {
-        Place(*vehicle, prb2d3.Get(), kOverTheMoon);
+        Place(*vehicle, prb2d3.Get(), kOverTheMoon, Board());
     }
 }
 

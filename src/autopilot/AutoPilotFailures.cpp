@@ -65,7 +65,8 @@ void AutoPilotFailures::FailureInitiate() {
     prb2d = found->Get<PhysicsBody>();
     const FailureTest& test = kTests[failuretest];
     DebugLog::Write(std::string("AutoPilotFailures: ") + test.name);
-    PlaceKeepingRotation(*found, prb2d.Get(), test.position, test.velocity);
+    PlaceKeepingRotation(*found, prb2d.Get(), test.position, test.velocity,
+                         staticsnvariables.Get());
     ++failuretest;
 }
 

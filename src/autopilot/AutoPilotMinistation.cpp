@@ -24,6 +24,10 @@ constexpr JunkAutopilot::Plan kPlan{
 
 AutoPilotMinistation::AutoPilotMinistation() : JunkAutopilot(kPlan) {}
 
+const Placement* AutoPilotMinistation::Pickups() {
+    return kModules;
+}
+
 int AutoPilotMinistation::NextPickup(bool /*atDock*/) {
     const int state = StaticsnVariables::ministationstateint;
     return state >= 0 && state < static_cast<int>(std::size(kModules)) ? state + 1 : 0;

@@ -13,6 +13,8 @@ class AutoPilotMinistation : public JunkAutopilot {
   public:
     AutoPilotMinistation();
     void MinistationBegin() { Begin(); }
+    // Where each pickup puts the drone, Module1 first (the scene parks the modules to fit).
+    static const Placement* Pickups();
 
   protected:
     int NextPickup(bool atDock) override;

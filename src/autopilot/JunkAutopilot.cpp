@@ -48,7 +48,7 @@ void JunkAutopilot::HandBack() {
 
 bool JunkAutopilot::PlaceDrone(const Placement& placement) {
     SceneObject* drone = Need(player, name::kDrone);
-    if (drone) Place(*drone, prb2d.Get(), placement);
+    if (drone) Place(*drone, prb2d.Get(), placement, staticsnvariables.Get());
     return drone != nullptr;
 }
 

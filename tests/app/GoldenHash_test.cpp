@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0xb2672fae9ce24e34ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xbb8dfc2720264872ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x41ec20b3a13789a3ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xe4469811e6dc6f67ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

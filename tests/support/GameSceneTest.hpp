@@ -34,6 +34,8 @@ class GameSceneTest : public StateTest {
     // Loads "Game" again (from what the store holds now) and runs its first two frames.
     void LoadGame() {
         ASSERT_TRUE(director.LoadNow("Game"));
+        loaded = director.Active();
+        reloads = 0;
         systemlog = Active().FindScript<StandardLogControl>();
         lines.clear();
         lastlog.clear();
@@ -66,10 +68,18 @@ class GameSceneTest : public StateTest {
     UiInput input;
     StandardLogControl* systemlog = nullptr;
     std::string lines;  // what the log has shown, in order
+    int reloads = 0;    // scene changes during RunUntil since LoadGame (a lost signal reloads)
 
   private:
     // The log's text grows by whole lines and restarts when full: keep only what is new.
     void CollectLog() {
+        if (director.Active() != loaded) {
+            // The scene changed under the run: follow the new scene's log.
+            loaded = director.Active();
+            ++reloads;
+            systemlog = loaded ? loaded->FindScript<StandardLogControl>() : nullptr;
+            lastlog.clear();
+        }
         if (!systemlog || systemlog->logstring == lastlog) return;
         const std::string& now = systemlog->logstring;
         const bool grew = now.compare(0, lastlog.size(), lastlog) == 0;
@@ -77,6 +87,7 @@ class GameSceneTest : public StateTest {
         lastlog = now;
     }
     std::string lastlog;
+    const Scene* loaded = nullptr;
 };
 
 }  // namespace oy::test
