@@ -200,6 +200,16 @@ TEST_F(JunkAutopilotsTest, TheSatellitesCountTheirDockVisitsAndWrapAfterTheTenth
     EXPECT_NEAR(Until(*satellites, "AllBuilt"), 20, 0.05);
 }
 
+// A pickup that takes the drone out of the construction dock mid-carry ends the carry, so its
+// own creep holds and the flight buttons are free again.
+TEST_F(JunkAutopilotsTest, APickupEndsTheDocksCarry) {
+    Board().fixvehicle = Board().allbuttondisabled = true;
+    ministation->MinistationBegin();
+    Until(*ministation, "Module1");
+    EXPECT_FALSE(Board().fixvehicle);
+    EXPECT_FALSE(Board().allbuttondisabled);
+}
+
 TEST_F(JunkAutopilotsTest, ABeginCancelsAChainStillPending) {
     ministation->MinistationBegin();
     Seconds(1);
