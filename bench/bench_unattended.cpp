@@ -8,6 +8,12 @@
 //   BM_HeadlessRun/autoplay_mission_one  `--autoplay --until-stage 4`: mission one flown by the
 //                                        autopilot from an empty store; reported as an error, with
 //                                        no figure, when the run does not reach stage 4
+//   BM_GamesInOneProcess                 `--autoplay --games 10 --until-stage 4`: ten unattended
+//                                        games one after another in one process, each from an
+//                                        empty progress; after each game the resident memory and
+//                                        the open file descriptors are printed, and the counters
+//                                        rss_growth_kb and fd_growth give the tenth game's figures
+//                                        less the first's (target: under 1024 kB, and 0)
 //
 // Each iteration is one whole run of the program (RunApplication with the run's arguments), from
 // a fresh store and the class-wide values reset; the time is the run's loop alone (manual time),
@@ -15,15 +21,20 @@
 // second; the target for mission one is at least 500), simulated_s (game time of one run).
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Application.hpp"
+#include "app/ProgramRun.hpp"
 #include "platform/AppServices.hpp"
 #include "platform/ClassValuesRegistry.hpp"
 
@@ -77,12 +88,71 @@ void BM_HeadlessRun(benchmark::State& state, Arguments (*arguments)()) {
     std::filesystem::remove_all(StoreFolder());
 }
 
+// The process's resident memory in kB (Linux: the second figure of /proc/self/statm, in pages).
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The file descriptors the process holds open.
+long OpenDescriptors() {
+    std::error_code error;
+    const std::filesystem::directory_iterator fds("/proc/self/fd", error);
+    return error ? -1
+                 : static_cast<long>(std::distance(fds, std::filesystem::directory_iterator{}));
+}
+
+constexpr int kGames = 10;
+
+Arguments TenGames() {
+    return {"--headless",    "--autoplay", "--games",   std::to_string(kGames),
+            "--until-stage", "4",          "--seconds", "80000",
+            "--seed",        "3",          "--store",   StorePath()};
+}
+
+// One run of ten games; the program is stepped here, so the memory can be read between games.
+void BM_GamesInOneProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        std::filesystem::remove_all(StoreFolder());
+        std::filesystem::create_directories(StoreFolder());
+        oy::ClassValuesRegistry::ResetAll();
+        oy::AppServices::Reset();
+        int status = 0;
+        std::unique_ptr<oy::ProgramRun> run = oy::StartApplication(TenGames(), status);
+        if (!run) {
+            state.SkipWithError("the run did not start");
+            break;
+        }
+        std::vector<long> resident, descriptors;
+        while (run->Step()) {
+            if (run->Unattended().GamesEnded() <= static_cast<int>(resident.size())) continue;
+            resident.push_back(ResidentKb());
+            descriptors.push_back(OpenDescriptors());
+            std::fprintf(stderr, "game %zu: resident %ld kB, %ld open descriptors\n",
+                         resident.size(), resident.back(), descriptors.back());
+        }
+        oy::RunReport report;
+        if (run->Finish(report) != 0 || resident.size() != kGames) {
+            state.SkipWithError("the ten games did not all end; see the summary above");
+            break;
+        }
+        state.SetIterationTime(report.wallSeconds);
+        state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident.front());
+        state.counters["fd_growth"] = static_cast<double>(descriptors.back() - descriptors.front());
+    }
+    std::filesystem::remove_all(StoreFolder());
+}
+
 BENCHMARK_CAPTURE(BM_HeadlessRun, land1, Land1Script)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeadlessRun, autoplay_mission_one, AutoplayMissionOne)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_GamesInOneProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Keeps the whole run on the first processor this program may use.
 void PinToOneCore() {

@@ -54,6 +54,8 @@ class ProgramRun {
     // The window's drawing context; only with a window.
     const RenderContext& WindowContext() const { return window_->Context(); }
     GameLoop& Loop() { return loop_; }
+    // What the unattended run has seen so far (games ended, stage, drones used).
+    const UnattendedRun& Unattended() const { return unattended_; }
 
     // Asks the run to stop after the current frame (SIGINT, SIGTERM).
     static void Interrupt();

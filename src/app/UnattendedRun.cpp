@@ -43,7 +43,7 @@ void UnattendedRun::AfterFrame(GameLoop& loop) {
     if (scene == nullptr) return;
     const bool newLoad = director.LoadCount() != loadsSeen_;
     loadsSeen_ = director.LoadCount();
-    if (newLoad) gameEndedInThisLoad_ = false;
+    if (newLoad) gameEndedInThisLoad_ = signalLostInThisLoad_ = false;
 
     if (scene->Name() == scene::kMain) {
         lastFrameInGame_ = false;
@@ -54,20 +54,33 @@ void UnattendedRun::AfterFrame(GameLoop& loop) {
         lastFrameInGame_ = false;
         return;
     }
-    if (lastFrameInGame_ && S::lives > lastLives_) dronesUsed_ += S::lives - lastLives_;
-    lastLives_ = S::lives;
-    lastFrameInGame_ = true;
-    stage_ = S::buildstation;
+    // The blackboard is looked up once per load, not in every frame of the game.
+    if (newLoad || !board_) board_ = scene->FindScript<StaticsnVariables>();
+    Watch(loop);
     if (gameEndedInThisLoad_) return;
 
     if (untilStage_ && S::buildstation >= *untilStage_) {
         EndGame(*scene, true);
         return;
     }
-    if (!endsAtGameOver_) return;
-    // The blackboard is looked up once per load, not in every frame of the game.
-    if (newLoad || !board_) board_ = scene->FindScript<StaticsnVariables>();
-    if (board_ && board_->gameover) EndGame(*scene, false);
+    if (endsAtGameOver_ && board_ && board_->gameover) EndGame(*scene, false);
+}
+
+void UnattendedRun::Watch(const GameLoop& loop) {
+    if (lastFrameInGame_ && S::lives > lastLives_) dronesUsed_ += S::lives - lastLives_;
+    lastLives_ = S::lives;
+    lastFrameInGame_ = true;
+    stage_ = S::buildstation;
+    if (!highestStage_) {
+        highestStage_ = stage_;
+    } else if (stage_ > *highestStage_) {
+        highestStage_ = stage_;
+        stageTimes_.emplace_back(stage_, loop.RunTime());
+    }
+    if (board_ && board_->resetdestroy && !signalLostInThisLoad_) {
+        signalLostInThisLoad_ = true;
+        ++lossesOfSignal_;
+    }
 }
 
 void UnattendedRun::EndGame(Scene& game, bool atStage) {
@@ -105,10 +118,19 @@ std::string UnattendedRun::Summary(double simulatedSeconds, double wallSeconds,
         text += (untilStage_ ? "stage " + std::to_string(*untilStage_) : std::string("game over")) +
                 " not reached (at " + stage + ")";
     }
-    char numbers[128];
-    std::snprintf(numbers, sizeof numbers, " in %.1f s simulated (%.1f s wall), %d drone%s used",
-                  simulatedSeconds, wallSeconds, dronesUsed_, dronesUsed_ == 1 ? "" : "s");
-    return text + numbers + ", state " + StateHashText(stateHash);
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers,
+                  " in %.1f s simulated (%.1f s wall), %d drone%s used, %d loss%s of signal",
+                  simulatedSeconds, wallSeconds, dronesUsed_, dronesUsed_ == 1 ? "" : "s",
+                  lossesOfSignal_, lossesOfSignal_ == 1 ? "" : "es");
+    text += numbers;
+    for (std::size_t i = 0; i < stageTimes_.size(); ++i) {
+        char stageAt[48];
+        std::snprintf(stageAt, sizeof stageAt, "%s%d at %.1f s", i == 0 ? ", stages " : ", ",
+                      stageTimes_[i].first, stageTimes_[i].second);
+        text += stageAt;
+    }
+    return text + ", state " + StateHashText(stateHash);
 }
 
 }  // namespace oy

@@ -16,11 +16,17 @@
 // next (a loss of signal with the drone in focus adds one). Placing the construction fuel pod
 // sets `lives` back to -3; that is no drone used, so the difference between the first and the
 // last value would be wrong. The value the game scene loads from the store when it opens is the
-// starting point, not a rise. Times are seconds: simulated (frames / 30) and wall clock.
+// starting point, not a rise. Losses of signal: the loads of "Game" in which the blackboard's
+// `resetdestroy` was set (only the loss-of-signal reset sets it). Stage times: the simulated time
+// at which the build stage first rose above the highest reached so far in the run (the stage the
+// first game opens at is not counted), so with several games they tell the first game's
+// progress. Times are seconds: simulated (frames / 30) and wall clock.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/CommandLine.hpp"
 #include "platform/GameLoop.hpp"
@@ -45,15 +51,21 @@ class UnattendedRun : public FrameListener {
     void AfterFrame(GameLoop& loop) override;
 
     int DronesUsed() const { return dronesUsed_; }
+    int LossesOfSignal() const { return lossesOfSignal_; }
+    // Each stage reached with the simulated time it was reached at, in order.
+    const std::vector<std::pair<int, double>>& StageTimes() const { return stageTimes_; }
     int Stage() const { return stage_; }
     int GamesEnded() const { return gamesEnded_; }
 
-    // "autoplay: stage 4 reached in 1834.2 s simulated (2.1 s wall), 0 drones used, state 0x..."
+    // "autoplay: stage 4 reached in 1834.2 s simulated (2.1 s wall), 0 drones used, 0 losses of
+    // signal, stages 1 at 612.0 s, 2 at 1203.5 s, 3 at 1620.1 s, 4 at 1834.2 s, state 0x..."
     std::string Summary(double simulatedSeconds, double wallSeconds, std::uint64_t stateHash) const;
 
   private:
     void SwitchAutoplayOn(Scene& menu);
     void EndGame(Scene& game, bool atStage);
+    // Drones used, losses of signal and stage times, in every frame of "Game".
+    void Watch(const GameLoop& loop);
 
     bool autoplay_;
     int games_;
@@ -67,6 +79,10 @@ class UnattendedRun : public FrameListener {
     bool gameEndedInThisLoad_ = false;
     int lastLives_ = 0;
     int dronesUsed_ = 0;
+    bool signalLostInThisLoad_ = false;
+    int lossesOfSignal_ = 0;
+    std::optional<int> highestStage_;
+    std::vector<std::pair<int, double>> stageTimes_;
     int stage_ = 0;
     int gamesEnded_ = 0;
     bool goalReached_ = false;

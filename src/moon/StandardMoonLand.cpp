@@ -63,6 +63,8 @@ void StandardMoonLand::VehicleTouchdown(StaticsnVariables& board) {
         Log().MissionControlUpdate("OVERSPEED VEHICLE DAMAGED");
         return;
     }
+    // The vehicle's body and its gear both touch down, tagged alike: one landing, judged once.
+    if (cutoffdust) return;
     Schedule("DelayedLaunch", kCraneDelay, &StandardMoonLand::DelayedLaunch);
     if (SceneObject* live = Need(Find(name::kMoonVehicle), "MoonVehicle")) {
         livemoonvehicle = live->Handle();

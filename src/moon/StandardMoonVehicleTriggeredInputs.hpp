@@ -1,68 +1,11 @@
 #pragma once
-// The moon vehicle's controls: while the vehicle is docked (`landerdocked`), every physics tick
-// it turns the six navigation commands and the throttle on the blackboard (set by the
-// dashboard's buttons, as for the drone), or the desktop keys W X A D Q E S, into calls of the
-// flight model, fuel use and the thrusters' flames and sounds.
-//
-// Six thruster rows are tried in order: top 1 and 2 (W, thrust down), bottom 1 and 2 (X, up),
-// left (A, moves right), right (D, moves left), top-left (Q, turns clockwise), top-right (E,
-// anticlockwise). Each thruster pushes away from its side; a sideways move also lights the
-// matching corner thruster and a turn the matching side thruster, without their calls. A row
-// fires only while the thruster tank holds more than 1 unit and costs 1 unit a tick. The main
-// engine fires last, with S held or a throttle of 0.1 or more, while its tank holds 2 units or
-// more, at 1 unit a tick. A firing thruster's flames play and its looping sound is enabled; an
-// idle one's flames stop and its sound is disabled. Each thruster has three flames, the main
-// engine five. Undocked, nothing fires (so whatever burned when the vehicle was let go stops).
+// The moon vehicle's controls (MoonCraftTriggeredInputs), flown while the vehicle is docked
+// (`landerdocked`). Each navigation thruster has three flames, the main engine five.
 
-#include <array>
-
-#include "platform/Handle.hpp"
-#include "platform/Script.hpp"
+#include "moon/MoonCraftTriggeredInputs.hpp"
 
 namespace oy {
 
-class AudioSource;
-class ParticleEffect;
-class StandardMoonVehicleMovement;
-class StaticsnVariables;
-
-class StandardMoonVehicleTriggeredInputs : public Script {
-  public:
-    static constexpr int kThrusterFlames = 3;
-    static constexpr int kMainEngineFlames = 5;
-    // One thruster's flames and its sound (template-supplied).
-    template <int Flames>
-    struct Thruster {
-        std::array<Ref<ParticleEffect>, Flames> particlesystems;
-        Ref<AudioSource> audio;
-    };
-    using NavThruster = Thruster<kThrusterFlames>;
-
-    NavThruster top1;
-    NavThruster top2;
-    NavThruster bottom1;
-    NavThruster bottom2;
-    NavThruster left;
-    NavThruster right;
-    NavThruster topleft;
-    NavThruster topright;
-    Thruster<kMainEngineFlames> mainengine;
-    // Found on creation: the flight model on the same object, and the blackboard.
-    Ref<StandardMoonVehicleMovement> standardmoonvehiclemovement;
-    Ref<StaticsnVariables> staticsnvariables;
-
-    // A row fires while its tank holds more than this; the main engine from kMainLeast.
-    static constexpr int kThrusterReserve = 1;
-    static constexpr int kMainLeast = 2;
-    static constexpr float kMainOnThrottle = 0.1f;
-
-    void OnCreate() override;
-    void OnPhysics() override;
-
-  private:
-    // Plays or stops a thruster's flames and enables or disables its sound.
-    template <int Flames>
-    void SetFiring(Thruster<Flames>& thruster, bool firing);
-};
+class StandardMoonVehicleTriggeredInputs : public MoonCraftTriggeredInputs<3, 5> {};
 
 }  // namespace oy

@@ -355,9 +355,11 @@ inline constexpr Vec2 kResupplyDisplay{flight::kRepairZone.x - 8, flight::kRepai
 // moon vehicle to the right. Its modules, panels and radiators rise above the truss.
 namespace station {
 // The station's own origin: the middle of the main truss. It stands left of the build location,
-// so the truss's right end (24 from its middle, x 3010) is clear of the moon vehicle under it
-// (x 3012 to 3028): the vehicle climbs straight up towards the moon without touching the station.
+// so the truss's right end (kTrussHalfLength from its middle, x 3010) is clear of the moon vehicle
+// under it (x 3012 to 3028): the vehicle climbs straight up towards the moon without touching the
+// station.
 inline constexpr Vec2 kCentre{2986, 5020};
+inline constexpr float kTrussHalfLength = 24;
 static_assert(flight::kFuelPod.x == kCentre.x, "the fuel supply is the station's fuel pod");
 // Each bay's docking trigger (its centre), on the truss's underside: a drone docks nose up from
 // below, its docking box touching the trigger, and parks hanging under the bay turned upright

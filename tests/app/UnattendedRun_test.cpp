@@ -85,9 +85,25 @@ TEST_F(UnattendedRunTest, TheStageStopsTheRunAndOnlyRisesOfLivesAreDronesUsed) {
     Frames(1);
     EXPECT_TRUE(run->GoalReached());
     EXPECT_EQ(run->Stage(), 2);
+    // Stages 1 and 2 were reached in the loop's 7th and 8th frames.
     EXPECT_EQ(Summary(),
               "run: stage 2 reached in 10.0 s simulated (1.0 s wall), 2 drones used, "
-              "state 0x0000000000000abc");
+              "0 losses of signal, stages 1 at 0.2 s, 2 at 0.3 s, state 0x0000000000000abc");
+}
+
+TEST_F(UnattendedRunTest, EachLossOfSignalCountsOncePerLoad) {
+    Start(Options(false, std::nullopt, std::nullopt, true), scene::kGame);
+    Frames(3);
+    director.Active()->FindScript<StaticsnVariables>()->resetdestroy = true;
+    Frames(3);
+    EXPECT_EQ(run->LossesOfSignal(), 1) << "the reset flag stays set until the reload";
+    director.ReloadActive();
+    Frames(3);
+    EXPECT_EQ(run->LossesOfSignal(), 1) << "the reloaded scene starts clear";
+    director.Active()->FindScript<StaticsnVariables>()->resetdestroy = true;
+    Frames(1);
+    EXPECT_EQ(run->LossesOfSignal(), 2);
+    EXPECT_NE(Summary().find(", 2 losses of signal, state "), std::string::npos) << Summary();
 }
 
 TEST_F(UnattendedRunTest, AGameOverEndsTheGameWhenAsked) {

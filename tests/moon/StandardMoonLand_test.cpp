@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "moon/MoonLandFixture.hpp"
 #include "platform/DebugLog.hpp"
 #include "state/CameraFocus.hpp"
@@ -40,6 +42,16 @@ TEST_F(StandardMoonLandTest, VehicleTouchdownsAreSoftOnlyStrictlyInsideOneUnitAS
             EXPECT_EQ(log->said, test::Said{"MissionControl# OVERSPEED VEHICLE DAMAGED"});
         }
     }
+}
+
+TEST_F(StandardMoonLandTest, TheBodyAndTheGearTouchingDownTogetherAreOneLanding) {
+    VehicleTouchdown(0.3f, -0.6f);
+    VehicleTouchdown(0.3f, -0.6f);
+    EXPECT_EQ(log->said, test::Said{"MissionControl# Landing Complete, lander launch initiated"});
+    Seconds(3.1);
+    EXPECT_EQ(std::count(log->said.begin(), log->said.end(),
+                         "MissionControl# Moving lander into position"),
+              1);
 }
 
 TEST_F(StandardMoonLandTest, ASoftTouchdownThrottlesTheEngineDownToIdle) {

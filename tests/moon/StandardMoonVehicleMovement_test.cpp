@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "moon/MoonVehicleFixture.hpp"
+#include "moon/MoonCraftFixture.hpp"
 #include "state/SceneNames.hpp"
 
 namespace oy {
@@ -108,11 +108,7 @@ TEST_F(MoonVehicleTest, GravityFollowsAltitudeWithTheMoonPullingUpAbove9000) {
                           {6999, false, 0},      {7000, false, 0},    {9000, false, 0},
                           {9001, false, -0.05f}, {9500, true, 0}};
     for (const Case& c : cases) {
-        body->SetPosition({0, c.y});
-        body->SetVelocity({0, 0});
-        board->craneactive = c.crane;
-        Active().PhysicsTick();
-        EXPECT_FLOAT_EQ(body->GravityScale(), c.scale) << c.y << (c.crane ? " crane" : "");
+        EXPECT_FLOAT_EQ(GravityAt(c.y, c.crane), c.scale) << c.y << (c.crane ? " crane" : "");
     }
 }
 

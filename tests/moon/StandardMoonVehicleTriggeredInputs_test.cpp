@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "moon/MoonVehicleFixture.hpp"
+#include "moon/MoonCraftFixture.hpp"
 
 namespace oy {
 namespace {

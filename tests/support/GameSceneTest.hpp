@@ -60,6 +60,20 @@ class GameSceneTest : public StateTest {
         }
         return done();
     }
+    // Runs frames until the director has loaded a scene again (a reload or another scene), for at
+    // most `frames`, collecting the old scene's log until then; the log followed is then the new
+    // scene's, its lines added to those before.
+    bool FramesUntilSceneLoad(int frames) {
+        const int loads = director.LoadCount();
+        for (int i = 0; i < frames && director.LoadCount() == loads; ++i) {
+            loop.RunFrame();
+            if (director.LoadCount() == loads) CollectLog();
+        }
+        if (director.LoadCount() == loads) return false;
+        systemlog = Active().FindScript<StandardLogControl>();
+        lastlog.clear();
+        return true;
+    }
     // Whether `text` has been on the system log during a RunUntil since the scene loaded.
     bool Logged(const std::string& text) const { return lines.find(text) != std::string::npos; }
 

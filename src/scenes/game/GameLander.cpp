@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "moon/StandardLandardTriggerInputs.hpp"
 #include "moon/StandardLanderCollider.hpp"
 #include "moon/StandardLanderCollission.hpp"
 #include "moon/StandardLanderDamage.hpp"
+#include "moon/StandardLanderMovement.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Shape.hpp"
@@ -16,6 +18,7 @@
 #include "scenes/art/kit/PartsKit.hpp"
 #include "scenes/art/moon/LanderArt.hpp"
 #include "scenes/game/GameDrawOrder.hpp"
+#include "scenes/game/GameMoonThrusters.hpp"
 #include "scenes/game/GameMoonlanderParts.hpp"
 #include "state/SceneNames.hpp"
 
@@ -38,6 +41,34 @@ constexpr Vec2 kDamageAt[MoonCraftScript::kMarkers] = {
     {-0.8f, 0.3f},  {0.7f, -0.4f}, {2.5f, -0.2f}, {-2.5f, -0.2f}, {0, 0.6f},
     {-1.4f, -1.2f}, {1.4f, -1.2f}, {0.3f, -0.8f}, {-0.3f, 0}};
 constexpr float kDamageScale = 2;
+
+// The thrusters, about the cabin: the navigation thrusters on the two quads at x +-1.55, y 0.2
+// (0.42 wide), the top and bottom ones out of the quads' ends, the side ones out of their outer
+// faces below the middle and the corner (turn) ones above it; the main engine under the bell's
+// mouth (the bell, 0.8 long, hangs from y -1.25). One flame each, a drone's sizes and sounds,
+// as the lander is about a drone's size; the flames come out from under its picture.
+constexpr float kQuadX = 1.55f;
+constexpr float kQuadY = 0.2f;
+constexpr float kQuadHalf = 0.21f;
+constexpr float kSideOffset = 0.1f;
+constexpr MoonThrusterLayout kThrusters{
+    .nozzles = {{-kQuadX, kQuadY + kQuadHalf},
+                {kQuadX, kQuadY + kQuadHalf},
+                {-kQuadX, kQuadY - kQuadHalf},
+                {kQuadX, kQuadY - kQuadHalf},
+                {-kQuadX - kQuadHalf, kQuadY - kSideOffset},
+                {kQuadX + kQuadHalf, kQuadY - kSideOffset},
+                {-kQuadX - kQuadHalf, kQuadY + kSideOffset},
+                {kQuadX + kQuadHalf, kQuadY + kSideOffset}},
+    .mainNozzle = {0, -1.7f},
+    .jetSpacing = 0,  // one flame: nothing to spread
+    .mainJetSpacing = 0,
+    .thrusterFlameScale = 0.8f,
+    .mainFlameScale = 0.6f,
+    .thrusterVolume = 0.35f,
+    .mainVolume = 0.5f,
+    .sortingOrder = order::kMoonVehicleFittings - 1,
+};
 
 bool IsLanderPart(const MoonPart& part) {
     return part.name.compare(0, kLanderParts.size(), kLanderParts) == 0;
@@ -77,6 +108,7 @@ void BuildLander(SceneObject& root) {
     PhysicsBody& body = root.Add<PhysicsBody>();
     body.SetMass(lander::kMass);
     body.SetGravityScale(0);
+    body.SetLinearDrag(lander::kLinearDrag);
     body.SetAngularDrag(lander::kAngularDrag);
     root.Add<SolidShape>(ShapeKind::Box, kSolidSize, kSolidAt);
     root.Add<TriggerShape>(ShapeKind::Box, kTriggerSize, kSolidAt);
@@ -91,6 +123,10 @@ void BuildLander(SceneObject& root) {
         damage.damage[static_cast<std::size_t>(i)] = mark.Handle();
     }
     BuildProbe(scene, root);
+
+    // The flight model first: the controls find it on the same object when they are created.
+    root.Add<StandardLanderMovement>();
+    BuildMoonThrusters(root, root.Add<StandardLandardTriggerInputs>(), kThrusters);
 }
 
 }  // namespace

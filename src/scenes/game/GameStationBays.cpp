@@ -37,8 +37,8 @@ constexpr float kHousingScale = 0.8f;  // a collar a little wider than the drone
 constexpr float kCoverScale = 0.6f;
 // The resupply craft's braking trigger, this far below its dock.
 constexpr float kResupplyBelow = 3;
-// The structure's trigger: over the truss above the bays' mouths, across the station.
-constexpr Vec2 kStructureSize{st::kExtent.x - 8, 7};
+// The structure's trigger: over the truss above the bays' mouths, as long as the truss.
+constexpr Vec2 kStructureSize{st::kTrussHalfLength * 2, 7};
 constexpr Vec2 kStructureAt{st::kCentre.x, st::kBayY + 0.6f + kStructureSize.y / 2};
 
 // The parked drone with its hidden markers; hidden itself until a drone parks.

@@ -23,6 +23,7 @@ namespace station = world::game::station;
 
 // The main truss: 24 segments end to end along x, 2 deep round the station's axis.
 constexpr int kTrussSegments = 24;
+static_assert(kTrussSegments * SA::kTrussLength == station::kTrussHalfLength * 2);
 constexpr float kTrussTop = SA::kTrussDepth / 2;
 // The module row on top of the truss: nodes and modules end to end, out from the middle.
 constexpr float kModuleRow = kTrussTop + SA::kModuleSize.y / 2 + 0.05f;

@@ -12,30 +12,19 @@
 #include "scenes/game/GameDrone.hpp"
 #include "scenes/game/GameLander.hpp"
 #include "state/CameraFocus.hpp"
-#include "state/PlayerPrefsManager.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
-#include "support/GameSceneTest.hpp"
+#include "support/MoonGameTest.hpp"
 
 namespace oy {
 namespace {
 
-using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 
-class GameMoonVehicleDockingTest : public test::GameSceneTest {
+class GameMoonVehicleDockingTest : public test::MoonGameTest {
   protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        P::SetStationBuild(13);
-        P::SetStationBuildAnime(1000);
-        P::SetMoonLanderBuildAnime(1000);
-        P::SetAnimationController(6);
-        P::SetPodBuildAnime(8);
-        LoadGame();
-        Seconds(1);
-        vehicle = Active().FindByName(name::kMoonVehicle);
-        ASSERT_NE(vehicle, nullptr);
+        MoonGameTest::SetUp();
         dockbox = Active().FindByPath(name::kMoonVehicleDockingBox);
         ASSERT_NE(dockbox, nullptr);
         crane = vehicle->Get<StandardMoonVehicleDockLaunch>();
@@ -47,7 +36,6 @@ class GameMoonVehicleDockingTest : public test::GameSceneTest {
         return RunUntil([this] { return Board().landerdocked; }, seconds);
     }
 
-    SceneObject* vehicle = nullptr;
     SceneObject* dockbox = nullptr;
     StandardMoonVehicleDockLaunch* crane = nullptr;
 };

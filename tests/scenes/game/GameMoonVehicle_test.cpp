@@ -16,33 +16,21 @@
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/ui/TextLabel.hpp"
 #include "state/CameraFocus.hpp"
-#include "state/PlayerPrefsManager.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
-#include "support/GameSceneTest.hpp"
+#include "support/MoonGameTest.hpp"
 
 namespace oy {
 namespace {
 
-using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 
 constexpr const char* kLanderPanel = "Canvas/Dashboard/LanderControlPanel";
 
-class GameMoonVehicleTest : public test::GameSceneTest {
+class GameMoonVehicleTest : public test::MoonGameTest {
   protected:
     void SetUp() override {
-        test::GameSceneTest::SetUp();
-        // Everything built: the live vehicle stands beside the station.
-        P::SetStationBuild(13);
-        P::SetStationBuildAnime(1000);
-        P::SetMoonLanderBuildAnime(1000);
-        P::SetAnimationController(6);
-        P::SetPodBuildAnime(8);
-        LoadGame();
-        Seconds(1);
-        vehicle = Active().FindByName(name::kMoonVehicle);
-        ASSERT_NE(vehicle, nullptr);
+        MoonGameTest::SetUp();
         board = S::Instance();
     }
     // What the drone's docking does on touching the vehicle's docking box: the vehicle is the
@@ -61,7 +49,6 @@ class GameMoonVehicleTest : public test::GameSceneTest {
     }
     std::string Text(const Ref<TextLabel>& label) const { return label ? label->Text() : "?"; }
 
-    SceneObject* vehicle = nullptr;
     S* board = nullptr;
 };
 

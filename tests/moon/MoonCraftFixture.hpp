@@ -1,13 +1,17 @@
 #pragma once
-// A small flight scene for the moon vehicle's scripts: the blackboard, the dashboard panel (for
-// the throttle steps), a recording log, and a vehicle at `start` with its body (mass 1, no
-// drag), flight model, controls, jets and sounds. The vehicle starts docked, as after the
-// drone's docking; a test clears `landerdocked` to see it inert.
+// A small flight scene for a moon craft's scripts (the moon vehicle's or the lander's): the
+// blackboard, the dashboard panel (for the throttle steps), a recording log, and the craft at
+// `start` with its body (mass 1, no drag), flight model, controls, jets and sounds.
+// MoonVehicleTest's vehicle starts docked, as after the drone's docking, and LanderFlightTest's
+// lander undocked, as after its launch: both flown; a test flips `landerdocked` to see the
+// craft inert.
 
 #include <string>
 
 #include "dashboard/DashBoardScript.hpp"
 #include "dashboard/DashboardIndicators.hpp"
+#include "moon/StandardLandardTriggerInputs.hpp"
+#include "moon/StandardLanderMovement.hpp"
 #include "moon/StandardMoonVehicleMovement.hpp"
 #include "moon/StandardMoonVehicleTriggeredInputs.hpp"
 #include "platform/GameLoop.hpp"
@@ -22,9 +26,10 @@
 
 namespace oy::test {
 
-class MoonVehicleTest : public StateTest {
+template <class Movement, class Controls, bool FlownDocked>
+class MoonCraftTest : public StateTest {
   protected:
-    using Inputs = StandardMoonVehicleTriggeredInputs;
+    using Inputs = Controls;
 
     void TearDown() override {
         Keyboard::ReleaseAll();
@@ -36,11 +41,11 @@ class MoonVehicleTest : public StateTest {
             scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
             scene.CreateObject("Dashboard").Add<DashBoardScript>();
             log = &scene.CreateObject("Log").Add<RecordingLog>();
-            SceneObject& vehicle = scene.CreateObject("Vehicle");
+            SceneObject& vehicle = scene.CreateObject("Craft");
             vehicle.transform.SetPosition(start);
             body = &vehicle.Add<PhysicsBody>();
             body->SetGravityScale(0);
-            mover = &vehicle.Add<StandardMoonVehicleMovement>();
+            mover = &vehicle.Add<Movement>();
             inputs = &vehicle.Add<Inputs>();
             int n = 0;
             const auto supply = [&](auto& thruster) {
@@ -50,16 +55,16 @@ class MoonVehicleTest : public StateTest {
                     jet = &nozzle.Add<ParticleEffect>(ParticleSettings{});
                 }
             };
-            for (Inputs::NavThruster* t : Thrusters()) supply(*t);
+            for (typename Inputs::NavThruster* t : Thrusters()) supply(*t);
             supply(inputs->mainengine);
         });
         ASSERT_TRUE(director.LoadNow("Game"));
         board = StaticsnVariables::Instance();
-        board->landerdocked = true;
+        board->landerdocked = FlownDocked;
     }
 
     // The eight navigation thrusters, in the controls' order.
-    std::array<Inputs::NavThruster*, 8> Thrusters() const {
+    std::array<typename Inputs::NavThruster*, 8> Thrusters() const {
         return {&inputs->top1, &inputs->top2,  &inputs->bottom1, &inputs->bottom2,
                 &inputs->left, &inputs->right, &inputs->topleft, &inputs->topright};
     }
@@ -73,14 +78,29 @@ class MoonVehicleTest : public StateTest {
     }
 
     Scene& Active() { return *director.Active(); }
+    // The gravity scale the flight model sets for the craft at rest at height `y`, the crane
+    // turning or not.
+    float GravityAt(float y, bool crane) {
+        body->SetPosition({0, y});
+        body->SetVelocity({0, 0});
+        board->craneactive = crane;
+        Active().PhysicsTick();
+        return body->GravityScale();
+    }
 
     SceneDirector director;
     GameLoop loop{director};
     StaticsnVariables* board = nullptr;
     RecordingLog* log = nullptr;
     PhysicsBody* body = nullptr;
-    StandardMoonVehicleMovement* mover = nullptr;
+    Movement* mover = nullptr;
     Inputs* inputs = nullptr;
 };
+
+class MoonVehicleTest
+    : public MoonCraftTest<StandardMoonVehicleMovement, StandardMoonVehicleTriggeredInputs, true> {
+};
+class LanderFlightTest
+    : public MoonCraftTest<StandardLanderMovement, StandardLandardTriggerInputs, false> {};
 
 }  // namespace oy::test

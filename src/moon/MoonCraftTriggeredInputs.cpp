@@ -1,6 +1,6 @@
-#include "moon/StandardMoonVehicleTriggeredInputs.hpp"
+#include "moon/MoonCraftTriggeredInputs.hpp"
 
-#include "moon/StandardMoonVehicleMovement.hpp"
+#include "moon/MoonCraftMovement.hpp"
 #include "platform/Keyboard.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/render/ParticleEffect.hpp"
@@ -8,13 +8,15 @@
 
 namespace oy {
 
-void StandardMoonVehicleTriggeredInputs::OnCreate() {
-    standardmoonvehiclemovement = Object().Get<StandardMoonVehicleMovement>();
+template <int T, int M>
+void MoonCraftTriggeredInputs<T, M>::OnCreate() {
+    movement = Object().Get<MoonCraftMovement>();
     staticsnvariables = FindScript<StaticsnVariables>();
 }
 
+template <int T, int M>
 template <int Flames>
-void StandardMoonVehicleTriggeredInputs::SetFiring(Thruster<Flames>& thruster, bool firing) {
+void MoonCraftTriggeredInputs<T, M>::SetFiring(Thruster<Flames>& thruster, bool firing) {
     for (const Ref<ParticleEffect>& flame : thruster.particlesystems) {
         if (!firing) {
             Stop(flame, "thruster flame");
@@ -26,17 +28,17 @@ void StandardMoonVehicleTriggeredInputs::SetFiring(Thruster<Flames>& thruster, b
     if (AudioSource* sound = Need(thruster.audio, "thruster sound")) sound->SetEnabled(firing);
 }
 
-void StandardMoonVehicleTriggeredInputs::OnPhysics() {
+template <int T, int M>
+void MoonCraftTriggeredInputs<T, M>::OnPhysics() {
     using S = StaticsnVariables;
-    StandardMoonVehicleMovement* mover =
-        Need(standardmoonvehiclemovement, "StandardMoonVehicleMovement");
+    MoonCraftMovement* mover = Need(movement, "flight model");
     const StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables");
     if (!mover || !board) return;
 
-    // Undocked, nothing fires: the jets and sounds of the last docked tick go out too.
-    const bool docked = board->landerdocked;
-    const auto on = [docked](bool flag, Key key) {
-        return docked && (flag || Keyboard::IsHeld(key));
+    // Not flown, nothing fires: the jets and sounds of the last flown tick go out too.
+    const bool flown = mover->Flown();
+    const auto on = [flown](bool flag, Key key) {
+        return flown && (flag || Keyboard::IsHeld(key));
     };
     const bool up = on(board->navthrustup, Key::X);
     const bool down = on(board->navthrustdown, Key::W);
@@ -44,21 +46,21 @@ void StandardMoonVehicleTriggeredInputs::OnPhysics() {
     const bool rightOn = on(board->navthrustright, Key::D);
     const bool topLeft = on(board->navthrusttopleft, Key::Q);
     const bool topRight = on(board->navthrusttopright, Key::E);
-    using Move = void (StandardMoonVehicleMovement::*)();
+    using Move = void (MoonCraftMovement::*)();
     struct Row {
         NavThruster* thrusters[2];
         bool command;    // fires with its call
         bool alongside;  // otherwise fires for the flames (and the fuel) only
         Move call;
     };
-    using M = StandardMoonVehicleMovement;
+    using C = MoonCraftMovement;
     const Row rows[] = {
-        {{&top1, &top2}, down, false, &M::Backward},
-        {{&bottom1, &bottom2}, up, false, &M::Forward},
-        {{&left, nullptr}, leftOn, topRight, &M::MoveRight},
-        {{&right, nullptr}, rightOn, topLeft, &M::MoveLeft},
-        {{&topleft, nullptr}, topLeft, leftOn, &M::RotateRight},
-        {{&topright, nullptr}, topRight, rightOn, &M::RotateLeft},
+        {{&top1, &top2}, down, false, &C::Backward},
+        {{&bottom1, &bottom2}, up, false, &C::Forward},
+        {{&left, nullptr}, leftOn, topRight, &C::MoveRight},
+        {{&right, nullptr}, rightOn, topLeft, &C::MoveLeft},
+        {{&topleft, nullptr}, topLeft, leftOn, &C::RotateRight},
+        {{&topright, nullptr}, topRight, rightOn, &C::RotateLeft},
     };
     for (const Row& row : rows) {
         const bool firing =
@@ -72,7 +74,7 @@ void StandardMoonVehicleTriggeredInputs::OnPhysics() {
     }
 
     const bool mainOn =
-        docked && (Keyboard::IsHeld(Key::S) || S::mainenginethrustlevel >= kMainOnThrottle);
+        flown && (Keyboard::IsHeld(Key::S) || S::mainenginethrustlevel >= kMainOnThrottle);
     const bool mainFiring = mainOn && S::multilandermainenginefuel >= kMainLeast;
     SetFiring(mainengine, mainFiring);
     if (mainFiring) {
@@ -80,5 +82,10 @@ void StandardMoonVehicleTriggeredInputs::OnPhysics() {
         --S::multilandermainenginefuel;
     }
 }
+
+// The moon vehicle's (three flames a thruster, five for the main engine) and the lander's (one
+// each).
+template class MoonCraftTriggeredInputs<3, 5>;
+template class MoonCraftTriggeredInputs<1, 1>;
 
 }  // namespace oy
