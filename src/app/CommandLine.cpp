@@ -177,7 +177,8 @@ const std::array<OptionInfo, kOptionCount>& Options() {
          "N unattended games one after another, with autoplay; each ends at its game over, or "
          "at the build stage asked for",
          ApplyGames},
-        {"--until-gameover", "", "", "", "stop at the game over (the moon mission complete)",
+        {"--until-gameover", "", "", "",
+         "play until the game over (the moon mission complete) has returned to the main menu",
          [](std::string_view, std::string_view, CommandLineOptions& o) {
              o.untilGameover = true;
              return std::string();

@@ -47,6 +47,7 @@ void UnattendedRun::AfterFrame(GameLoop& loop) {
 
     if (scene->Name() == scene::kMain) {
         lastFrameInGame_ = false;
+        if (newLoad && awaitingMenu_) goalReached_ = true;
         if (newLoad && autoplay_ && gamesEnded_ < games_) SwitchAutoplayOn(*scene);
         return;
     }
@@ -86,11 +87,12 @@ void UnattendedRun::Watch(const GameLoop& loop) {
 void UnattendedRun::EndGame(Scene& game, bool atStage) {
     gameEndedInThisLoad_ = true;
     ++gamesEnded_;
+    // The game over resets the progress and opens "Main" by itself.
     if (gamesEnded_ >= games_) {
-        goalReached_ = true;
+        (atStage ? goalReached_ : awaitingMenu_) = true;
         return;
     }
-    if (!atStage) return;  // the game over resets the progress and opens "Main" by itself
+    if (!atStage) return;
     if (DashboardResetScript* reset = game.FindScript<DashboardResetScript>()) {
         reset->GameCompleteReturntoMainMenu();
     } else {

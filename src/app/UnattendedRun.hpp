@@ -7,10 +7,11 @@
 //
 // A game ends at its game over (the blackboard's `gameover`, set when the moon mission is
 // complete) or, with --until-stage N, in the first frame of the "Game" scene in which
-// `buildstation` is N or more. After the last game the run stops at once. An earlier game that
-// ended at its game over goes on by itself (the game-over text, the full reset, "Main"); one that
-// ended at the stage is finished with the same full reset (DashboardResetScript's
-// GameCompleteReturntoMainMenu), so that the next game starts from an empty progress.
+// `buildstation` is N or more. A game that ended at its game over goes on by itself (the
+// game-over text, the full reset, "Main"); one that ended at the stage is finished with the same
+// full reset (DashboardResetScript's GameCompleteReturntoMainMenu), so that the next game starts
+// from an empty progress. After the last game the run stops: at once at the stage, and at the
+// game over once "Main" has opened, so the store left holds what the game over leaves a player.
 //
 // Drones used: every rise of the blackboard's `lives` from one frame of the "Game" scene to the
 // next (a loss of signal with the drone in focus adds one). Placing the construction fuel pod
@@ -85,6 +86,7 @@ class UnattendedRun : public FrameListener {
     std::vector<std::pair<int, double>> stageTimes_;
     int stage_ = 0;
     int gamesEnded_ = 0;
+    bool awaitingMenu_ = false;  // the last game is over; the run ends when "Main" opens
     bool goalReached_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "autopilot/AutoPilotLaunch.hpp"
 #include "autopilot/Latch.hpp"
 #include "state/CameraFocus.hpp"
+#include "state/StandardGameManager.hpp"
 #include "state/StaticsnVariables.hpp"
 
 namespace oy {
@@ -18,7 +19,9 @@ void AutoPilot::OnStart() {
     if (board) {
         if (StaticsnVariables::autopilotscenesurvivor == 1) {
             board->autopilononoff = true;
-            DiscoverState();
+            // A game going on in space shows the pad for its first 0.1 s: looking now would
+            // start a pad launch beside the drone; the switch-on look 5 s later finds the drone.
+            if (!StandardGameManager::StartsInSpace()) DiscoverState();
         } else {
             board->autopilononoff = false;
         }

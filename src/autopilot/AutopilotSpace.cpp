@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "autopilot/ChaseManoeuvre.hpp"
 #include "autopilot/DeliveryManoeuvre.hpp"
 #include "autopilot/Latch.hpp"
@@ -77,6 +78,7 @@ float AngleOf(const ObjectHandle& object) {
 void AutopilotSpace::OnCreate() {
     spacestationbuilder = FindScript<StandardSpaceStationBuilder>();
     staticsnvariables = FindScript<S>();
+    placement = FindScript<AUtoPilotSpaceBrief>();
 }
 
 void AutopilotSpace::OnStart() {
@@ -247,7 +249,13 @@ void AutopilotSpace::SelectTarget() {
     gamestatus = S::buildstation;
     DebugLog::Write("AutopilotSpace: build stage " + std::to_string(gamestatus));
     const bool docked = board->payloadbool || board->satellitepayload;
-    if (gamestatus <= kLastPayloadOnlyStage) {
+    if (placement && gamestatus >= AUtoPilotSpaceBrief::kMissionTwo) {
+        // Mission two is the placement autopilot's: let go of the turn and the controllers.
+        ClearMovementState();
+        fuelup = dockpayload = land = false;
+        acquired = false;
+        board->navthrusttopleft = false;
+    } else if (gamestatus <= kLastPayloadOnlyStage) {
         Choose(board->payloadbool ? &AutopilotSpace::dockpayload : &AutopilotSpace::land);
     } else if (gamestatus < kAllBuilt) {
         if (docked) {

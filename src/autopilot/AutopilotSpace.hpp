@@ -22,6 +22,11 @@
 // anew from wherever the drone is. (Without this the autopilot would keep rewriting the thruster
 // flags every tick and the player's buttons would fight it.)
 //
+// Mission two: in a scene that also carries the placement autopilot (AUtoPilotSpaceBrief), this
+// one flies mission one only (build stages 0 to 3): from stage 4 its target choice stands aside,
+// switching every manoeuvre off, and the placement autopilot collects the junk and flies the moon
+// mission. Alone in a scene it flies every stage as below.
+//
 // When the scene has no "satellite1" (the junk field is not out yet), the chase is replaced by
 // the return to Earth, so a drone with nothing to deliver still comes home. When there is no
 // "CommandMod" at acquisition, the acquisition is tried again every second until there is one.
@@ -35,6 +40,7 @@
 
 namespace oy {
 
+class AUtoPilotSpaceBrief;
 class PhysicsBody;
 class StandardSpaceStationBuilder;
 class StaticsnVariables;
@@ -44,6 +50,7 @@ class AutopilotSpace : public Script {
     // Found on creation.
     Ref<StandardSpaceStationBuilder> spacestationbuilder;
     Ref<StaticsnVariables> staticsnvariables;
+    Ref<AUtoPilotSpaceBrief> placement;  // the placement autopilot, when the scene carries one
     // Latches (first, second): the reaction fires once when its condition holds and is re-armed
     // once the condition drops.
     int track1 = 0, track2 = 1;  // acquisition on `inspace`

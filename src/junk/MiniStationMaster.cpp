@@ -1,5 +1,7 @@
 #include "junk/MiniStationMaster.hpp"
 
+#include <string>
+
 #include <string_view>
 
 #include "junk/StandardSatelliteControl.hpp"
@@ -34,6 +36,15 @@ void MiniStationMaster::OnStart() {
     int4 = 1;
     if (SceneObject* place = Find(name::kMinistationParking))
         ministationtestingpos = place->Handle();
+    for (int i = 0; i < kModules; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::string path =
+            std::string(name::kMinistationParking) + "/" + name::ModuleParking(i + 1);
+        SceneObject* place = Find(path);
+        modulepickups[at] = place ? place->Handle() : ObjectHandle{};
+        if (const SceneObject* module = ob[at].Get())
+            homes_[at] = module->transform.LocalPosition();
+    }
     ShowModules(false);
 }
 
@@ -53,6 +64,7 @@ void MiniStationMaster::OnFrame() {
         if (Object().IsDestroyPending()) return;
     }
     if (int3 == 1 && int4 == 1) Park(*body);
+    PlaceModules(board->autopilononoff);
     ShowModules(true);
 }
 
@@ -96,6 +108,21 @@ void MiniStationMaster::MoveForOrbitSim() {
 void MiniStationMaster::ResetTrigger() {
     int1 = 0;
     int2 = 1;
+}
+
+void MiniStationMaster::PlaceModules(bool parked) {
+    const int next = StaticsnVariables::ministationstateint;  // the index of the next module
+    for (int i = 0; i < kModules; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        SceneObject* module = ob[at].Get();
+        if (!module) continue;
+        const SceneObject* place = modulepickups[at].Get();
+        if (parked && place && i == next) {
+            module->transform.SetPosition(place->transform.Position());
+        } else {
+            module->transform.SetLocalPosition(homes_[at]);
+        }
+    }
 }
 
 void MiniStationMaster::ShowModules(bool boxes) {

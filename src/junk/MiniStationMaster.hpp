@@ -4,7 +4,10 @@
 // Lab5, Storepod, Airlock2). The script names its object "MiniStationBody" (the breakup finds it
 // so), drifts it to the right across the junk field and wraps it back to its start, parks it for
 // the autopilot, publishes its position in the junk field, and shows exactly the modules still
-// there with only the next one's docking box open for capture.
+// there with only the next one's docking box open for capture. While parked for the autopilot,
+// the next module waits at its own pickup place ("GameTestingPositions/Ministation/ModuleN",
+// where the autopilot's pickup for it leads the drone); the others stay in the station's row,
+// and every module is back in the row once the autopilot is off.
 //
 // The salvage state is the shared StaticsnVariables::ministationstateint: 0 untouched, k = 1 to
 // 10 modules 1 to k taken, 100 fully salvaged (or lost). World units and seconds.
@@ -42,6 +45,7 @@ class MiniStationMaster : public Script {
     // Found on creation, and the parking place on start (by path).
     Ref<StaticsnVariables> staticsnvariables;
     ObjectHandle ministationtestingpos;
+    std::array<ObjectHandle, kModules> modulepickups;  // the modules' pickup places, on start
 
     // Whether module i (1 to 11) and its docking box are shown at salvage state `state`: module
     // i while i > state, only box state + 1 (none for a state outside 0 to 10).
@@ -62,6 +66,10 @@ class MiniStationMaster : public Script {
     void Park(PhysicsBody& body);
     // Shows the modules (and, with `boxes`, the docking boxes) by the salvage state.
     void ShowModules(bool boxes);
+    // The next module at its pickup place while `parked`, every other one in the row.
+    void PlaceModules(bool parked);
+
+    std::array<Vec3, kModules> homes_{};  // each module's place in the row (local)
 };
 
 }  // namespace oy

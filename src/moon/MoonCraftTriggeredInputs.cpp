@@ -10,7 +10,7 @@ namespace oy {
 
 template <int T, int M>
 void MoonCraftTriggeredInputs<T, M>::OnCreate() {
-    movement = Object().Get<MoonCraftMovement>();
+    movement = Object().template Get<MoonCraftMovement>();
     staticsnvariables = FindScript<StaticsnVariables>();
 }
 

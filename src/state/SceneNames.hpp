@@ -83,6 +83,11 @@ inline constexpr std::string_view kFuelPod = "FuelPod";
 inline constexpr std::string_view kMiniStationFuelPod = "MiniStationBody/FuelPod";
 static_assert(IsPath(kMiniStationFuelPod, {kMiniStationBody, kFuelPod}));
 inline constexpr std::string_view kMinistationParking = "GameTestingPositions/Ministation";
+// Below it, "Module1" ... "Module11": where each module waits for the autopilot's pickup while
+// it is the next to go.
+inline std::string ModuleParking(int number) {
+    return "Module" + std::to_string(number);
+}
 // The space autopilot: the drone's half-turned child, the satellite the chase follows, and the
 // autopilot's own object.
 inline constexpr std::string_view kInverse = "Inverse";

@@ -26,12 +26,16 @@ void StandardGameManager::OnStart() {
     int1 = 0;
     int2 = 1;
     launchfromsaved = 0;
-    // With no drone left (3 - lives <= 0) the game always starts on the pad.
-    if (StaticsnVariables::startselector == 1 && StaticsnVariables::lives <= 2) {
+    if (StartsInSpace()) {
         Schedule("StartinSpace", 0.1, &StandardGameManager::StartinSpace);
     } else {
         Schedule("StartonPad", 0.1, &StandardGameManager::StartonPad);
     }
+}
+
+bool StandardGameManager::StartsInSpace() {
+    // With no drone left (3 - lives <= 0) the game always starts on the pad.
+    return StaticsnVariables::startselector == 1 && StaticsnVariables::lives <= 2;
 }
 
 void StandardGameManager::StartonPad() {

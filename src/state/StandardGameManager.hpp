@@ -48,6 +48,9 @@ class StandardGameManager : public Script {
 
     // Starts in space at the station (a delayed call of the start decision).
     void StartinSpace();
+    // Whether a scene starting now begins in space (0.1 s after the start) rather than on the
+    // pad: the game goes on in space and a drone is left.
+    static bool StartsInSpace();
     // A fresh drone at the construction dock; also the space launch panel's way out when no
     // parked drone is left.
     void LaunchfromPod();

@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x6ebd2182edad2d0dull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0x558a0b85a12b7a61ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x41ec20b3a13789a3ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xe4469811e6dc6f67ull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

@@ -111,9 +111,14 @@ TEST_F(UnattendedRunTest, AGameOverEndsTheGameWhenAsked) {
     Frames(3);
     EXPECT_FALSE(run->GoalReached());
     S::buildstation = 13;
+    P::SetStationBuild(13);
     director.Active()->FindScript<StaticsnVariables>()->gameover = true;
     Frames(1);
+    EXPECT_EQ(run->GamesEnded(), 1);
+    EXPECT_FALSE(run->GoalReached()) << "the game over runs on to the main menu";
+    ASSERT_TRUE(FramesUntilScene(scene::kMain, 12 * 30));
     EXPECT_TRUE(run->GoalReached());
+    EXPECT_EQ(P::GetStationBuild(), 0) << "the game over's reset";
     EXPECT_EQ(Summary().substr(0, 29), "run: game over at stage 13 in");
 }
 

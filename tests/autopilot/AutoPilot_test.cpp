@@ -203,6 +203,34 @@ TEST_F(AutoPilotSurvivorTest, ASceneStartedWithAutoplayOnSwitchesTheAutopilotOn)
     EXPECT_TRUE(Board().autolaunch);
 }
 
+// The pad's camera has the focus for the first moments of every scene, also of one that goes on
+// in space 0.1 s later: no pad launch is started beside the drone; the look 5 s later finds it.
+class PadFocusAtStart : public Script {
+  public:
+    void OnStart() override {
+        if (S* board = FindScript<S>()) board->camerafocus = focus::kLaunchPad;
+    }
+};
+
+TEST_F(AutoPilotSurvivorTest, AGameGoingOnInSpaceStartsNoPadLaunchAtTheSceneStart) {
+    director.Register("Game", [this](Scene& scene) {
+        scene.CreateObject("Camera").Add<PadFocusAtStart>();  // starts before the autopilot
+        Build(scene);
+    });
+    S::autopilotscenesurvivor = 1;
+    for (const bool inSpace : {false, true}) {
+        S::startselector = inSpace ? 1 : 0;
+        Load();
+        Frames(1);
+        EXPECT_TRUE(Board().autopilononoff);
+        EXPECT_EQ(Board().autolaunch, !inSpace) << (inSpace ? "in space" : "on the pad");
+        if (!inSpace) continue;
+        Board().camerafocus = focus::kDrone;  // the drone created in space
+        Seconds(5.1);
+        EXPECT_TRUE(Board().inspace) << "the space autopilots take over";
+    }
+}
+
 TEST_F(AutoPilotSurvivorTest, WithoutAutoplayTheAutopilotStartsOff) {
     Load();
     Board().camerafocus = focus::kLaunchPad;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "autopilot/AutopilotSpace.hpp"
 #include "drone/DroneFixture.hpp"
 #include "platform/DebugLog.hpp"
@@ -22,12 +23,14 @@ class AutopilotTest : public DroneTest {
     static constexpr Vec2 kSpaceFuel{3000, 5013};
     static constexpr Vec2 kEarthTarget{-12, 2.52f};
 
-    // The scene with the drone at `start` turned to `heading`; the switch on.
-    void BuildAt(Vec2 start, float heading) {
+    // The scene with the drone at `start` turned to `heading`; the switch on. With
+    // `placementToo` the scene also carries the placement autopilot, as the game scene does.
+    void BuildAt(Vec2 start, float heading, bool placementToo = false) {
         Build({start.x, start.y, 0});
         body->SetRotation(heading);
         SceneObject& named = Active().CreateObject(name::kCommandMod, &body->Owner());
         Active().CreateObject(name::kInverse, &named).transform.SetLocalEulerAngles({0, 0, 180});
+        if (placementToo) Active().CreateObject("AUtoPilotSpaceBrief").Add<AUtoPilotSpaceBrief>();
         pilot = &Active().CreateObject(name::kAutopilotSpace).Add<AutopilotSpace>();
         pilot->spacetarget = Marker("SpaceTarget", kSpaceTarget);
         pilot->spacefuel = Marker("FuelSupply", kSpaceFuel);

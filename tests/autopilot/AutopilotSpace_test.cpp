@@ -210,6 +210,31 @@ TEST_F(AutopilotSpaceTest, SelectTargetChoosesByStageCargoAndFuel) {
     }
 }
 
+TEST_F(AutopilotSpaceTest, BesideThePlacementAutopilotItFliesMissionOneOnly) {
+    const ChoiceCase cases[] = {
+        {2, false, false, 15000, true, "land"}, {3, true, false, 15000, true, "deliver"},
+        {4, false, false, 4999, true, ""},      {4, true, false, 15000, true, ""},
+        {12, false, true, 15000, true, ""},
+    };
+    for (const ChoiceCase& c : cases) {
+        BuildAt({2000, 3000}, 270, true);
+        AddSatellite({1000, 2500}, 2);
+        S::buildstation = c.stage;
+        S::navigationalThrustersfuel = c.fuel;
+        board->payloadbool = c.payload;
+        board->satellitepayload = c.satellite;
+        pilot->rotate90 = pilot->moveleft = true;  // a turn and a controller still on
+        board->navthrusttopleft = true;
+        Acquire();
+        EXPECT_EQ(Manoeuvre(), c.chosen) << "stage " << c.stage;
+        if (c.stage >= 4) {
+            EXPECT_FALSE(pilot->acquired) << "stage " << c.stage;
+            EXPECT_FALSE(pilot->rotate90 || pilot->moveleft) << "stage " << c.stage;
+            EXPECT_FALSE(board->navthrusttopleft) << "the turn thruster let go";
+        }
+    }
+}
+
 // ---- Acquisition -----------------------------------------------------------------------------
 
 TEST_F(AutopilotSpaceTest, AcquiresOnTheFirstTickAfterInspaceAndAgainAfterItDrops) {

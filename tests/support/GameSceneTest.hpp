@@ -34,6 +34,8 @@ class GameSceneTest : public StateTest {
     // Loads "Game" again (from what the store holds now) and runs its first two frames.
     void LoadGame() {
         ASSERT_TRUE(director.LoadNow("Game"));
+        loadsSeen = director.LoadCount();
+        reloads = 0;
         systemlog = Active().FindScript<StandardLogControl>();
         lines.clear();
         lastlog.clear();
@@ -59,18 +61,15 @@ class GameSceneTest : public StateTest {
         return done();
     }
     // Runs frames until the director has loaded a scene again (a reload or another scene), for at
-    // most `frames`, collecting the old scene's log until then; the log followed is then the new
-    // scene's, its lines added to those before.
+    // most `frames`, collecting the log; the log followed is then the new scene's, its lines added
+    // to those before.
     bool FramesUntilSceneLoad(int frames) {
         const int loads = director.LoadCount();
         for (int i = 0; i < frames && director.LoadCount() == loads; ++i) {
             loop.RunFrame();
-            if (director.LoadCount() == loads) CollectLog();
+            CollectLog();
         }
-        if (director.LoadCount() == loads) return false;
-        systemlog = Active().FindScript<StandardLogControl>();
-        lastlog.clear();
-        return true;
+        return director.LoadCount() != loads;
     }
     // Whether `text` has been on the system log during a RunUntil since the scene loaded.
     bool Logged(const std::string& text) const { return lines.find(text) != std::string::npos; }
@@ -80,10 +79,19 @@ class GameSceneTest : public StateTest {
     UiInput input;
     StandardLogControl* systemlog = nullptr;
     std::string lines;  // what the log has shown, in order
+    int reloads = 0;    // scene changes during RunUntil since LoadGame (a lost signal reloads)
 
   private:
     // The log's text grows by whole lines and restarts when full: keep only what is new.
     void CollectLog() {
+        if (director.LoadCount() != loadsSeen) {
+            // The scene changed under the run (the old one, and its log, are gone): follow the
+            // new scene's log.
+            loadsSeen = director.LoadCount();
+            ++reloads;
+            systemlog = Active().FindScript<StandardLogControl>();
+            lastlog.clear();
+        }
         if (!systemlog || systemlog->logstring == lastlog) return;
         const std::string& now = systemlog->logstring;
         const bool grew = now.compare(0, lastlog.size(), lastlog) == 0;
@@ -91,6 +99,7 @@ class GameSceneTest : public StateTest {
         lastlog = now;
     }
     std::string lastlog;
+    int loadsSeen = 0;  // the director's load count when the log was last followed
 };
 
 }  // namespace oy::test

@@ -1,8 +1,13 @@
 #include "scenes/game/GameAutoPilot.hpp"
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "autopilot/AutoPilot.hpp"
+#include "autopilot/AutoPilotFailures.hpp"
 #include "autopilot/AutoPilotLaunch.hpp"
+#include "autopilot/AutoPilotMinistation.hpp"
+#include "autopilot/AutoPilotSatellites.hpp"
 #include "autopilot/AutoPilotSwitchLight.hpp"
+#include "autopilot/AutoPilotTelescopes.hpp"
 #include "dashboard/DashBoardScript.hpp"
 #include "platform/Scene.hpp"
 #include "scenes/UiKit.hpp"
@@ -30,6 +35,15 @@ void BuildAutoPilot(Scene& scene, const GameDashboard& dashboard) {
              ui::MarkOfColour(button, {{AutoPilotSwitchLight::kOn, "\xe2\x97\x8f"},
                                        {AutoPilotSwitchLight::kOff, "\xe2\x97\x8b"}}),
              14, ui::kText, Anchor::Right, {-5, 0}, {16, r.size.y});
+}
+
+void BuildPlacementAutoPilot(Scene& scene) {
+    SceneObject& object = scene.CreateObject("AUtoPilotSpaceBrief");
+    object.Add<AUtoPilotSpaceBrief>();
+    object.Add<AutoPilotMinistation>();
+    object.Add<AutoPilotTelescopes>();
+    object.Add<AutoPilotSatellites>();
+    object.Add<AutoPilotFailures>();
 }
 
 }  // namespace oy

@@ -7,6 +7,12 @@
 // rocket and the drone alike.
 //
 // Control path: Canvas/Dashboard/AutoPilotSwitch.
+//
+// BuildPlacementAutoPilot adds the mission-two autopilot: the scene object "AUtoPilotSpaceBrief"
+// with AUtoPilotSpaceBrief, the three junk autopilots and the failure tests. The scene carries
+// it beside the steering space autopilot (AutopilotSpace), which then flies mission one (build
+// stages 0 to 3) only; this one flies mission two and the moon mission (see both headers). The
+// junk is parked for it at "GameTestingPositions/..." (GameJunkField, GameMinistation).
 
 namespace oy {
 
@@ -14,5 +20,6 @@ class Scene;
 struct GameDashboard;
 
 void BuildAutoPilot(Scene& scene, const GameDashboard& dashboard);
+void BuildPlacementAutoPilot(Scene& scene);
 
 }  // namespace oy

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "autopilot/AutoPilotMinistation.hpp"
+#include "junk/MiniStationMaster.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "junk/StandardSatelliteScript.hpp"
 #include "junk/StandardSatelliteScript2.hpp"
@@ -57,13 +59,17 @@ Template SatelliteTemplate(std::string name, int kind, std::string_view tagName)
 //   ahead, the wings clear the drone's picture and the boxes meet after about 3 s.
 // - Telescopes: the drone starts at (2998, 4955) and (2998, 4950) at 0.2 units/s for 10 s. 2
 //   units ahead, clear of the drone, the boxes meet after about 6 s.
-// - Ministation: the module pickups put the drone between (2944.6, 4963.0) and (2949.9, 4965.6);
-//   the ministation's root stands in the middle of them, so its modules lie along that row.
+// - Ministation: the module pickups put the drone between (2944.6, 4963.0) and (2949.9, 4965.6)
+//   at 0.2 units/s for 5 s, in different directions; the ministation's root stands beside them,
+//   and the next module waits at its own place kModuleAhead ahead of its pickup's drone, in the
+//   pickup's direction: the drone's nose box is 0.4 ahead of its centre, so the boxes meet
+//   within 3 s (at once for a module whose box reaches back past the nose).
 constexpr float kSatelliteParkX = 3001.5f;
 constexpr float kTelescopeParkX = 3000;
 constexpr Vec2 kTelescope1Park{kTelescopeParkX, 4955};
 constexpr Vec2 kTelescope2Park{kTelescopeParkX, 4950};
 constexpr Vec2 kMinistationPark{2947.2f, 4964.3f};
+constexpr float kModuleAhead = 1.0f;
 
 void BuildParkingPlaces(Scene& scene) {
     std::string folder(name::kTestingPositions);
@@ -75,7 +81,15 @@ void BuildParkingPlaces(Scene& scene) {
     }
     world::MarkerObject(scene, "Telescope1", &places, kTelescope1Park);
     world::MarkerObject(scene, "Telescope2", &places, kTelescope2Park);
-    world::MarkerObject(scene, "Ministation", &places, kMinistationPark);
+    SceneObject& station = world::MarkerObject(scene, "Ministation", &places, kMinistationPark);
+    const Placement* pickups = AutoPilotMinistation::Pickups();
+    for (int n = 1; n <= MiniStationMaster::kModules; ++n) {
+        const Placement& pickup = pickups[n - 1];
+        const Vec2 nose = NoseDirection(pickup.heading);
+        world::MarkerObject(scene, name::ModuleParking(n), &station,
+                            {pickup.position.x + nose.x * kModuleAhead - kMinistationPark.x,
+                             pickup.position.y + nose.y * kModuleAhead - kMinistationPark.y});
+    }
 }
 
 // The target grid's buttons (GameDashboardReadouts), by name. A junk button's background is a

@@ -128,8 +128,10 @@ void BuildGameScene(Scene& scene) {
     BuildRecovery(scene, dashboard.panel->Owner());
     // The autopilot and its AUTO switch on the dashboard.
     BuildAutoPilot(scene, dashboard);
-    // The space autopilot, on its own object: it steers for the build location, the fuel pod
-    // and the landing mark over recovery zone 1.
+    // The space autopilots, each on its own object: the steering one flies mission one (it
+    // steers for the build location, the fuel pod and the landing mark over recovery zone 1),
+    // the placement one mission two and the moon mission.
+    BuildPlacementAutoPilot(scene);
     AutopilotSpace& autopilot = scene.CreateObject(name::kAutopilotSpace).Add<AutopilotSpace>();
     autopilot.spacetarget = flight.spaceTarget;
     autopilot.spacefuel = flight.fuelSupply->Owner().Handle();

@@ -14,11 +14,10 @@ namespace {
 
 using Kit = PartsKit;
 
-// Regolith from the lit surface to the shadowed rock deep inside; ridges a shade cooler and
+// Regolith from the lit surface to the dark rock deep inside; ridges a shade cooler and
 // darker, as they stand further off; crater floors in shadow, rims catching the light.
 constexpr Color kSurfaceLit = Color::Hex(0xb3b2ad);
 constexpr Color kSurface = Color::Hex(0x8c8b87);
-constexpr Color kRock = Color::Hex(0x5b5b5a);
 constexpr Color kDeep = Color::Hex(0x3a3a3c);
 constexpr Color kRidgeTop = Color::Hex(0x7a7c82);
 constexpr Color kRidgeFoot = Color::Hex(0x56585e);
