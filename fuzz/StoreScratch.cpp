@@ -1,7 +1,9 @@
 #include "StoreScratch.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,6 +31,21 @@ void RemoveFolder() {
     fs::remove_all(Folder(), ignored);
 }
 
+// Removes the folders that runs of this target which are gone left behind (a crash or an
+// interrupted run ends without its exit handlers), so that /dev/shm does not fill up.
+void RemoveStaleFolders(const fs::path& base, const std::string& prefix) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string pid = name.substr(prefix.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
+}
+
 void WriteBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -41,7 +58,9 @@ void StoreScratch::Create(std::string_view targetName) {
     const fs::path shm = "/dev/shm";
     std::error_code error;
     const fs::path base = fs::is_directory(shm, error) ? shm : fs::temp_directory_path();
-    Folder() = base / (std::string(targetName) + "-" + std::to_string(::getpid()));
+    const std::string prefix = std::string(targetName) + "-";
+    RemoveStaleFolders(base, prefix);
+    Folder() = base / (prefix + std::to_string(::getpid()));
     RemoveFolder();
     fs::create_directories(Folder());
     std::atexit(RemoveFolder);

@@ -1,8 +1,8 @@
 #pragma once
 // The settings store's fuzz targets' shared ground: a scratch folder for settings.json and its
-// siblings (in /dev/shm, or the temporary folder, one per process, removed at exit), the split of
-// an input into settings.json and settings.json.bak (after a line "#bak"), and the checks on
-// values that both targets make.
+// siblings (in /dev/shm, or the temporary folder, one per process, removed at exit, or by a
+// later run when a crash left it), the split of an input into settings.json and
+// settings.json.bak (after a line "#bak"), and the checks on values that both targets make.
 
 #include <cstddef>
 #include <cstdint>
