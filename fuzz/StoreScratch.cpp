@@ -39,7 +39,10 @@ void RemoveStaleFolders(const fs::path& base, const std::string& prefix) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::string pid = name.substr(prefix.size());
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A process id has at most 7 digits on Linux (pid_max is at most 4194304).
+        if (pid.empty() || pid.size() > 7 ||
+            pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         if (::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
         std::error_code ignored;
         fs::remove_all(entry.path(), ignored);
