@@ -23,9 +23,10 @@ using oy::fuzz::Check;
 using oy::fuzz::SameValues;
 using oy::fuzz::StoreScratch;
 
-// The errors a disk, a full or read-only folder, a busy process or a racing program give.
-constexpr int kErrors[] = {EIO,   ENOSPC, EINTR,  EACCES, EMFILE, EXDEV,
-                           EPERM, ENOENT, EEXIST, EINVAL, EROFS,  EBUSY};
+// The errors a disk, a full or read-only folder or a busy process give. ENOENT and EEXIST are
+// left out: they are answers about a name, not failures, and injected they tell the store that
+// an existing settings.json is missing (it then starts afresh, rightly, as on a first start).
+constexpr int kErrors[] = {EIO, ENOSPC, EINTR, EACCES, EMFILE, EXDEV, EPERM, EINVAL, EROFS, EBUSY};
 
 // The real file system where the n-th operation (counting from 1) fails once with `error`. A
 // failing close still closes, as close(2) does.
