@@ -19,7 +19,6 @@
 namespace oy {
 namespace {
 
-using J = StandardSatelliteControl;
 using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 
@@ -32,7 +31,7 @@ class GameAutoPilotNoDroneLeftTest : public test::GameSceneTest {
         P::SetPodBuildAnime(8);
         P::SetAnimationController(6);
         P::SetStationBuildAnime(1000);
-        P::SetMinistation(J::kMinistationSalvaged);
+        P::SetMinistation(StandardSatelliteControl::kMinistationSalvaged);
         P::SetTelescope1(1);
         P::SetTelescope2(1);
         P::SetLives(3);
