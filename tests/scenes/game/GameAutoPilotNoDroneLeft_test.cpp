@@ -60,7 +60,7 @@ class GameAutoPilotNoDroneLeftTest : public test::GameSceneTest {
     std::size_t mostDrones = 0;
 };
 
-TEST_F(GameAutoPilotNoDroneLeftTest, ThePadLaunchesDroneIsTheOnlyOneAndDeliversItsPayload) {
+TEST_F(GameAutoPilotNoDroneLeftTest, ThePadLaunchedDroneIsTheOnlyOneAndDeliversItsPayload) {
     LoadNoDroneLeft();
     ASSERT_TRUE(RunCountingDrones([&] { return Logged("Payload docked successfully"); }, 400))
         << lines;
