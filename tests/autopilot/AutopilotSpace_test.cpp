@@ -300,6 +300,26 @@ TEST_F(AutopilotSpaceTest, TheRefuelResetFiresOncePerScene) {
     EXPECT_EQ(Manoeuvre(), "refuel");  // the second refuelling raises no reset
 }
 
+// The station's undock fires a thruster as soon as the tanks are full: a thruster tank full for
+// a few ticks between two of the reset's polls still ends the wait.
+TEST_F(AutopilotSpaceTest, TheRefuelResetSeesTanksFullBetweenItsPolls) {
+    BuildAt({2000, 3000}, 270);
+    S::buildstation = 5;
+    S::navigationalThrustersfuel = 100;
+    AddSatellite({1000, 2500}, 2);
+    Acquire();
+    pilot->interstatial3 = true;
+    Tick();
+    Fly(5.3);  // not full: waiting, between two polls
+    EXPECT_EQ(Manoeuvre(), "");
+    S::navigationalThrustersfuel = tank::kThrusters;
+    Tick();
+    Tick();
+    S::navigationalThrustersfuel = tank::kThrusters - 100;  // the undock's burn
+    Fly(5);
+    EXPECT_EQ(Manoeuvre(), "chase");
+}
+
 TEST_F(AutopilotSpaceTest, TheBuildButtonHandsOverOneSecondAfterArrival) {
     BuildAt({2000, 3000}, 270);
     board->payloadbool = true;
