@@ -8,9 +8,12 @@
 //   BM_HeadlessRun/autoplay_mission_one  `--autoplay --until-stage 4`: mission one flown by the
 //                                        autopilot from an empty store; reported as an error, with
 //                                        no figure, when the run does not reach stage 4
-//   BM_GamesInOneProcess                 `--autoplay --games 10 --until-stage 4`: ten unattended
-//                                        games one after another in one process, each from an
-//                                        empty progress; after each game the resident memory and
+//   BM_HeadlessRun/autoplay_whole_game   `--autoplay --until-gameover`: the whole game, both
+//                                        missions, the moon landing and the lander, from an empty
+//                                        store to the main menu after the game over
+//   BM_GamesInOneProcess                 `--autoplay --games 10`: ten whole games unattended one
+//                                        after another in one process, each from an empty
+//                                        progress; after each game the resident memory and
 //                                        the open file descriptors are printed, and the counters
 //                                        rss_growth_kb and fd_growth give the tenth game's figures
 //                                        less the first's (target: under 1024 kB, and 0)
@@ -18,7 +21,7 @@
 // Each iteration is one whole run of the program (RunApplication with the run's arguments), from
 // a fresh store and the class-wide values reset; the time is the run's loop alone (manual time),
 // not the setting up of the program. Counters: sim_per_wall (simulated seconds per wall-clock
-// second; the target for mission one is at least 500), simulated_s (game time of one run).
+// second; the target is at least 1000 for the whole game), simulated_s (game time of one run).
 
 #include <sched.h>
 #include <unistd.h>
@@ -60,6 +63,11 @@ Arguments Land1Script() {
 Arguments AutoplayMissionOne() {
     return {"--headless", "--autoplay", "--until-stage", "4",        "--seconds", "6000",
             "--seed",     "3",          "--store",       StorePath()};
+}
+
+Arguments AutoplayWholeGame() {
+    return {"--headless", "--autoplay", "--until-gameover", "--seconds", "20000",
+            "--seed",     "3",          "--store",          StorePath()};
 }
 
 // One run per iteration; `arguments` builds the run's command line.
@@ -107,9 +115,9 @@ long OpenDescriptors() {
 constexpr int kGames = 10;
 
 Arguments TenGames() {
-    return {"--headless",    "--autoplay", "--games",   std::to_string(kGames),
-            "--until-stage", "4",          "--seconds", "80000",
-            "--seed",        "3",          "--store",   StorePath()};
+    return {"--headless", "--autoplay", "--games", std::to_string(kGames),
+            "--seconds",  "200000",     "--seed",  "3",
+            "--store",    StorePath()};
 }
 
 // One run of ten games; the program is stepped here, so the memory can be read between games.
@@ -149,6 +157,9 @@ BENCHMARK_CAPTURE(BM_HeadlessRun, land1, Land1Script)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HeadlessRun, autoplay_mission_one, AutoplayMissionOne)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessRun, autoplay_whole_game, AutoplayWholeGame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
