@@ -44,10 +44,7 @@ class GameAutoPilotMissionTwoTest : public test::GameSceneTest {
     // deliveries), with the autopilot on as after an autoplay start and the game going on in
     // space; `salvaged` and `telescopes` say what is already collected.
     void LoadMissionTwo(bool salvaged, bool telescopes) {
-        P::SetStationBuild(4);
-        P::SetPodBuildAnime(8);
-        P::SetAnimationController(6);
-        P::SetStationBuildAnime(1);
+        StoreJunkMission();
         P::SetMinistation(salvaged ? J::kMinistationSalvaged : 0);
         P::SetTelescope1(telescopes ? 1 : 0);
         P::SetTelescope2(telescopes ? 1 : 0);

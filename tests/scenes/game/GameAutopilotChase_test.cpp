@@ -15,7 +15,6 @@
 #include "platform/Scene.hpp"
 #include "scenes/game/GameDrone.hpp"
 #include "state/CameraFocus.hpp"
-#include "state/PlayerPrefsManager.hpp"
 #include "state/SceneNames.hpp"
 #include "state/StaticsnVariables.hpp"
 #include "state/TankSizes.hpp"
@@ -25,19 +24,14 @@ namespace oy {
 namespace {
 
 using J = StandardSatelliteControl;
-using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 
 class GameAutopilotChaseTest : public test::GameSceneTest {
   protected:
     void SetUp() override {
         test::GameSceneTest::SetUp();
-        // The fuel pod placed and its animation done: the junk field is out. The station's
-        // assembly is held so that nothing but the autopilot moves the drone.
-        P::SetStationBuild(4);
-        P::SetPodBuildAnime(8);
-        P::SetAnimationController(6);
-        P::SetStationBuildAnime(1);
+        // The junk field is out; nothing but the autopilot moves the drone.
+        StoreJunkMission();
         LoadGame();
         board = Active().FindScript<S>();
         ASSERT_NE(board, nullptr);
