@@ -103,7 +103,10 @@ void AUtoPilotSpaceBrief::SelectTarget() {
     const S* board = Board();
     if (!board) return;
     const int stage = S::buildstation;
-    if (stage < kMissionTwo || board->payloadbool) {
+    // A piece of junk still carried (the player took over between a pickup and its dock
+    // placement) is fed into the dock before the next pickup puts a second one aboard.
+    const bool junkAboard = stage <= kLastJunkStage && board->satellitepayload;
+    if (stage < kMissionTwo || board->payloadbool || junkAboard) {
         StationDock();
     } else if (stage <= kLastJunkStage) {
         // The failure tests first, then the ministation, the telescopes and the satellites.

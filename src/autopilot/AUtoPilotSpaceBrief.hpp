@@ -23,6 +23,8 @@
 //
 // Switching the autopilot off stops every pending placement, its own and the junk autopilots'
 // (a drone the player flies is not moved behind their back); switched on again it starts anew.
+// A drone handed back carrying a piece of junk is first placed into the construction dock, so
+// the next pickup does not put a second piece aboard.
 //
 // Units: world units, world units per second, degrees; seconds of scene time.
 

@@ -125,10 +125,12 @@ void AutopilotSpace::OnPhysics() {
     }
     if (latch::Fire(inter41, inter42, interstatial4)) ControllersOff();
     if (latch::Fire(inter31, inter32, interstatial3)) {
+        tanksWereFull_ = false;
         StationRefuelReset();
         dockpayload = fuelup = chasesat = false;
         ControllersOff();
     }
+    if (TanksFull()) tanksWereFull_ = true;
     Turns(*board);
     Controllers(*board);
     if (acquired) {
@@ -308,8 +310,13 @@ void AutopilotSpace::StationDockingReset() {
     Schedule("Acquisition", kReacquireDelay, &AutopilotSpace::Acquisition);
 }
 
+bool AutopilotSpace::TanksFull() {
+    return S::multilandermainenginefuel >= kMainFull &&
+           S::navigationalThrustersfuel >= kThrustersFull;
+}
+
 void AutopilotSpace::StationRefuelReset() {
-    if (S::multilandermainenginefuel < kMainFull || S::navigationalThrustersfuel < kThrustersFull) {
+    if (!tanksWereFull_ && !TanksFull()) {
         Schedule("StationRefuelReset", kPollDelay, &AutopilotSpace::StationRefuelReset);
         return;
     }

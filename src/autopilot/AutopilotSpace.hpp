@@ -27,6 +27,9 @@
 // switching every manoeuvre off, and the placement autopilot collects the junk and flies the moon
 // mission. Alone in a scene it flies every stage as below.
 //
+// The refuel reset waits until both tanks have been full at some physics tick since it began
+// waiting, not only at its one-second polls (see tanksWereFull_).
+//
 // When the scene has no "satellite1" (the junk field is not out yet), the chase is replaced by
 // the return to Earth, so a drone with nothing to deliver still comes home. When there is no
 // "CommandMod" at acquisition, the acquisition is tried again every second until there is one.
@@ -170,8 +173,14 @@ class AutopilotSpace : public Script {
     void ReleaseSwitchedOff(StaticsnVariables& board);
     // The take-over: lets go of the thrusters and forgets the manoeuvre once.
     void LetGo(StaticsnVariables& board);
+    // Both tanks at least at kMainFull and kThrustersFull.
+    static bool TanksFull();
 
     bool flying_ = false;  // the switch was on at the last tick
+    // Both tanks were full at a physics tick since the refuel reset began waiting. The station's
+    // automatic undock fires a thruster as soon as the tanks are full, so a full thruster tank
+    // may last less than the reset's one-second poll; without this the reset would wait forever.
+    bool tanksWereFull_ = false;
     // The two flags each controller (left, right, up, down) wrote last, while it is on.
     struct Written {
         bool StaticsnVariables::*toward = nullptr;

@@ -1,5 +1,6 @@
 #include "junk/DriftingJunkScript.hpp"
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "platform/PhysicsBody.hpp"
 #include "platform/SceneObject.hpp"
 #include "state/StaticsnVariables.hpp"
@@ -8,11 +9,13 @@ namespace oy {
 
 void DriftingJunkScript::OnCreate() {
     staticsnvariables = FindScript<StaticsnVariables>();
+    placement = FindScript<AUtoPilotSpaceBrief>();
 }
 
 bool DriftingJunkScript::AutopilotOn() {
     const StaticsnVariables* board = Need(staticsnvariables, "StaticsnVariables");
-    return board && board->autopilononoff;
+    const AUtoPilotSpaceBrief* parksFor = placement.Get();
+    return board && board->autopilononoff && parksFor && parksFor->Owner().IsActive();
 }
 
 void DriftingJunkScript::SetVelocity(Vec2 velocity) {

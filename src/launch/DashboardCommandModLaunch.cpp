@@ -163,6 +163,9 @@ void DashboardCommandModLaunch::ConstructionPodLaunch() {
 
 void DashboardCommandModLaunch::AutopilotLaunch() {
     if (AnimationController::spacestationanime != kStationComplete) return;
+    // A drone already out (the one the rocket brought up from the pad) is the one to fly on:
+    // launching another would leave two drones, one flown and the other drifting.
+    if (Find(name::kDrone)) return;
     if (S::dronestate == "000000") {
         DebugLog::Write("No docked mods left, launch from pod");
         ConstructionPodLaunch();

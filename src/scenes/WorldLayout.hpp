@@ -265,6 +265,10 @@ inline constexpr Vec2 kRepairZoneSize{6, 6};
 // The station's fuel pod, where the refuelling effect shows: under the middle of the station's
 // truss (the station stands 14 left of the build location), where the station's stores stand.
 inline constexpr Vec2 kFuelPod{kBuildLocation.x - 14, kBuildLocation.y + 13};
+// The fuel port at the fuel pod, which a drone's docking box plugs into ("StationFuelUp"): the
+// space autopilot rises to the pod's height 20 left of it and creeps right, nose first, so the
+// box meets the port on that line; 2 units square catches a box a little off the line.
+inline constexpr Vec2 kFuelPortSize{2, 2};
 // The sea: trigger strips along height 0 wherever the open sea is drawn, east from the end of
 // the coast (x = 35.6) and west from the ground's left edge (x = -30), one unit deep, their tops
 // at the water line.

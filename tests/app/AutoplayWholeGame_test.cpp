@@ -74,12 +74,22 @@ TEST(AutoplayWholeGame, FromAnEmptyStoreTheGameIsPlayedToTheMissionComplete) {
 
     // The failure tests: each pickup that makes them due sends the drone off the left edge first,
     // whose loss of signal reloads the scene and with it the tests' counter, so every series
-    // ends there; each loss is counted in the summary.
+    // ends there. No drone is lost any other way (one drone flown at a time, none left drifting
+    // off), so every loss of signal is a failure test's; each is counted in the summary.
     const int tests = Count(run.program.err, "AutoPilotFailures: ");
     const int losses = Count(log, "MissionControl# Loss of Signal, resetting terminal");
     EXPECT_GT(tests, 0) << run.program.err;
     EXPECT_EQ(Count(run.program.err, "AutoPilotFailures: LeftBoundary"), tests);
-    EXPECT_GE(losses, tests);
+    EXPECT_EQ(losses, tests) << log;
+    // The fifth satellite, whose pickup makes the tests due, is fed into the dock before the
+    // test sends the drone away: no delivery is lost with the drone.
+    const std::string fifth = "CommandMod# Satellite 5 captured";
+    EXPECT_GT(Count(log, fifth), 0) << log;
+    for (std::size_t at = log.find(fifth); at != std::string::npos; at = log.find(fifth, at + 1)) {
+        const std::size_t fed = log.find("StationDrone# Satellite payload docked", at);
+        const std::size_t lost = log.find("MissionControl# Loss of Signal", at);
+        EXPECT_LT(fed, lost) << "satellite 5 not delivered at " << at << "\n" << log;
+    }
     EXPECT_NE(run.summary.find(", " + std::to_string(losses) + " losses of signal, "),
               std::string::npos)
         << run.summary;

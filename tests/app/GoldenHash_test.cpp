@@ -26,8 +26,8 @@ struct GoldenRun {
     std::uint64_t hash;  // StateHash of the dump's text
 };
 
-constexpr GoldenRun kLaunch{"launch.txt", 90, 0x41ec20b3a13789a3ull};
-constexpr GoldenRun kAbort{"abort.txt", 38, 0xe4469811e6dc6f67ull};
+constexpr GoldenRun kLaunch{"launch.txt", 90, 0x148612f88c5636f2ull};
+constexpr GoldenRun kAbort{"abort.txt", 38, 0xe8cd874245232c9cull};
 
 // As the hash is written in this file.
 std::string Hex(std::uint64_t value) {

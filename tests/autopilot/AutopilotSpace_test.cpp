@@ -20,6 +20,16 @@ class AutopilotSpaceTest : public test::AutopilotTest {
         S::buildstation = 13;
         Acquire();
     }
+    // Low on fuel with a satellite to chase: acquired for the refuel, whose reset is then raised.
+    void RefuelAndRaiseTheReset() {
+        BuildAt({2000, 3000}, 270);
+        S::buildstation = 5;
+        S::navigationalThrustersfuel = 100;
+        AddSatellite({1000, 2500}, 2);
+        Acquire();
+        ASSERT_EQ(Manoeuvre(), "refuel");
+        pilot->interstatial3 = true;
+    }
 };
 
 // ---- Turns -----------------------------------------------------------------------------------
@@ -282,13 +292,7 @@ TEST_F(AutopilotSpaceTest, TheDeliveryResetWaitsWhileDockedThenReacquiresThreeSe
 }
 
 TEST_F(AutopilotSpaceTest, TheRefuelResetFiresOncePerScene) {
-    BuildAt({2000, 3000}, 270);
-    S::buildstation = 5;
-    S::navigationalThrustersfuel = 100;
-    AddSatellite({1000, 2500}, 2);
-    Acquire();
-    ASSERT_EQ(Manoeuvre(), "refuel");
-    pilot->interstatial3 = true;
+    RefuelAndRaiseTheReset();
     Tick();
     EXPECT_EQ(Manoeuvre(), "");
     S::navigationalThrustersfuel = tank::kThrusters;
@@ -298,6 +302,21 @@ TEST_F(AutopilotSpaceTest, TheRefuelResetFiresOncePerScene) {
     pilot->interstatial3 = true;
     Tick();
     EXPECT_EQ(Manoeuvre(), "refuel");  // the second refuelling raises no reset
+}
+
+// The station's undock fires a thruster as soon as the tanks are full: a thruster tank full for
+// a few ticks between two of the reset's polls still ends the wait.
+TEST_F(AutopilotSpaceTest, TheRefuelResetSeesTanksFullBetweenItsPolls) {
+    RefuelAndRaiseTheReset();
+    Tick();
+    Fly(5.3);  // not full: waiting, between two polls
+    EXPECT_EQ(Manoeuvre(), "");
+    S::navigationalThrustersfuel = tank::kThrusters;
+    Tick();
+    Tick();
+    S::navigationalThrustersfuel = tank::kThrusters - 100;  // the undock's burn
+    Fly(5);
+    EXPECT_EQ(Manoeuvre(), "chase");
 }
 
 TEST_F(AutopilotSpaceTest, TheBuildButtonHandsOverOneSecondAfterArrival) {

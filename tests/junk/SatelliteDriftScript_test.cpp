@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "junk/StandardSatelliteScript.hpp"
 #include "junk/StandardSatelliteScript2.hpp"
@@ -20,14 +21,16 @@ using J = StandardSatelliteControl;
 constexpr Vec3 kPlace2{3001.5f, 4940, 0};
 constexpr float kPlaceAngle = 30;
 
-// A scene with the shared state, the parking place of satellite 2 and one satellite of the
-// script's kind made while the junk field makes satellite `number`, at (x, 2200).
+// A scene with the shared state, the placement autopilot the pieces park for, the parking place
+// of satellite 2 and one satellite of the script's kind made while the junk field makes
+// satellite `number`, at (x, 2200).
 class SatelliteDriftTest : public test::StateTest {
   protected:
     template <class Drift>
     SatelliteDriftScript& Make(int number, float x) {
         director.Register("Game", [](Scene& scene) {
             scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
+            scene.CreateObject("AUtoPilotSpaceBrief").Add<AUtoPilotSpaceBrief>();
             SceneObject& places = scene.CreateObject("GameTestingPositions");
             SceneObject& place = scene.CreateObject("Sat2", &places);
             place.transform.SetPosition(kPlace2);
@@ -144,6 +147,22 @@ TEST_F(SatelliteDriftTest, KindsTwoAndThreeParkOnceInTheirLife) {
     ExpectParkings(two, Board(), false, loop);
     SatelliteDriftScript& three = Make<StandardSatelliteScript3>(2, 1000);
     ExpectParkings(three, Board(), false, loop);
+}
+
+// Without the placement autopilot (its object inactive) nothing uses the parking: with the
+// autopilot on the satellite drifts on, to be chased; with it back, the parking is made.
+TEST_F(SatelliteDriftTest, WithoutThePlacementAutopilotItDriftsOnWithTheAutopilotOn) {
+    SatelliteDriftScript& s = Make<StandardSatelliteScript>(2, 1000);
+    SceneObject* placement = Active().FindByName("AUtoPilotSpaceBrief");
+    ASSERT_NE(placement, nullptr);
+    placement->SetActive(false);
+    Board().autopilononoff = true;
+    for (int i = 0; i < 30; ++i) loop.RunFrame();
+    EXPECT_NEAR(At(s).x, 1005, 0.3f);
+    EXPECT_EQ(s.int2, 1) << "the parking is still due";
+    placement->SetActive(true);
+    loop.RunFrame();
+    EXPECT_EQ(At(s), kPlace2);
 }
 
 TEST_F(SatelliteDriftTest, TwoReplacementsInOneFrameKeepTheirOwnNumbers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "autopilot/AUtoPilotSpaceBrief.hpp"
 #include "junk/StandardSatelliteControl.hpp"
 #include "junk/StandardTelescopeScript.hpp"
 #include "platform/GameLoop.hpp"
@@ -16,12 +17,14 @@ using J = StandardSatelliteControl;
 constexpr Vec3 kPlace1{3000, 4955, 0};
 constexpr Vec3 kPlace2{3000, 4950, 0};
 
-// The shared state, the two parking places and one telescope under `name` at (x, 2670).
+// The shared state, the placement autopilot the pieces park for, the two parking places and one
+// telescope under `name` at (x, 2670).
 class TelescopeTest : public test::StateTest {
   protected:
     StandardTelescopeScript& Make(std::string_view name, float x) {
         director.Register("Game", [](Scene& scene) {
             scene.CreateObject("StaticsnVariables").Add<StaticsnVariables>();
+            scene.CreateObject("AUtoPilotSpaceBrief").Add<AUtoPilotSpaceBrief>();
             SceneObject& places = scene.CreateObject("GameTestingPositions");
             scene.CreateObject("Telescope1", &places).transform.SetPosition(kPlace1);
             scene.CreateObject("Telescope2", &places).transform.SetPosition(kPlace2);

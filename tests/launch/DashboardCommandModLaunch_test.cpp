@@ -127,6 +127,25 @@ TEST_F(Panel, TheAutopilotLaunchesTheLowestParkedDroneOrOneFromTheConstructionPo
     EXPECT_TRUE(CollidersOn());
 }
 
+// The drone a pad launch brought up is already out when the autopilot takes it over: no second
+// one leaves a bay or the construction pod beside it.
+TEST_F(Panel, TheAutopilotLaunchesNothingWhileADroneIsOut) {
+    AnimationController::spacestationanime = 1000;
+    Active().Create(DroneTemplate(), {1500, 4000, 0});
+    for (const char* state : {"011000", "000000"}) {
+        S::dronestate = state;
+        launch->PanelStateStatic();
+        launch->AutopilotLaunch();
+        loop.RunFrame();
+        int drones = 0;
+        for (const auto& object : Active().Objects()) drones += object->Name() == name::kDrone;
+        EXPECT_EQ(drones, 1) << state;
+        EXPECT_EQ(S::dronestate, state);
+        EXPECT_FLOAT_EQ(Drone()->transform.Position().x, 1500) << state;
+    }
+    EXPECT_FALSE(DebugLog::Contains("No docked mods left"));
+}
+
 TEST_F(Panel, AStorePodLaunchLoadsAHundredStoresWhileTheStationKeepsAHundred) {
     const struct {
         int stationStores;

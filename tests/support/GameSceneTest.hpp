@@ -14,6 +14,7 @@
 #include "platform/SceneDirector.hpp"
 #include "platform/ui/UiInput.hpp"
 #include "scenes/SceneCatalog.hpp"
+#include "state/PlayerPrefsManager.hpp"
 #include "state/StateFixture.hpp"
 
 namespace oy::test {
@@ -40,6 +41,15 @@ class GameSceneTest : public StateTest {
         lines.clear();
         lastlog.clear();
         Frames(2);
+    }
+    // Stores build stage 4 with the fuel pod placed and its animation done (the junk mission is
+    // on), the station's assembly held (its animator past it) so that the material stores change
+    // only by deliveries; LoadGame() then starts from it.
+    static void StoreJunkMission() {
+        PlayerPrefsManager::SetStationBuild(4);
+        PlayerPrefsManager::SetPodBuildAnime(8);
+        PlayerPrefsManager::SetAnimationController(6);
+        PlayerPrefsManager::SetStationBuildAnime(1);
     }
     Scene& Active() { return *director.Active(); }
     void Frames(int count) {

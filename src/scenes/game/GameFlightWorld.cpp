@@ -68,6 +68,10 @@ StandardFuelSupply& BuildFuelSupply(Scene& scene) {
     sound.SetPlayOnEnable(true);
     effect.SetActive(false);
     script.fuelup = effect.Handle();
+    // The port the drone plugs into to be refuelled.
+    SceneObject& port = scene.CreateObject("FuelPort", &supply);
+    port.SetTag(tag::kStationFuelUp);
+    port.Add<TriggerShape>(ShapeKind::Box, flight::kFuelPortSize);
     return script;
 }
 

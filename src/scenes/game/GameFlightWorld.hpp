@@ -2,7 +2,8 @@
 // The world the drone flies in, for the game scene and any scene that flies the drone (the
 // training scene): the targets the read-outs and the autopilot steer for ("SpaceTarget",
 // "EarthTarget", "EarthTarget2", "MoonTarget"), the repair zone with its payload pictures, the
-// station's fuel supply with its refuelling effect and sound, the construction dock's exit trigger
+// station's fuel supply with its refuelling effect and sound and the fuel port a drone plugs
+// into (tagged "StationFuelUp"), the construction dock's exit trigger
 // (which lets a drone started in space go), and what the drone can hit: the solid ground under the
 // pad, the launch track's trigger (tagged "Track", on the scene's "Track" object when there is one)
 // and the sea's trigger (tagged "Sea"). Every placement is in WorldLayout.hpp

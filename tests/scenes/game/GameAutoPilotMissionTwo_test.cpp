@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "autopilot/AUtoPilotSpaceBrief.hpp"
@@ -32,6 +34,9 @@ using J = StandardSatelliteControl;
 using P = PlayerPrefsManager;
 using S = StaticsnVariables;
 
+constexpr const char* kSwitch = "Canvas/Dashboard/AutoPilotSwitch";
+constexpr const char* kUp = "LanderControlPanel/Thrusters/Up";
+
 class GameAutoPilotMissionTwoTest : public test::GameSceneTest {
   protected:
     // Loads "Game" from a store at build stage 4 (the fuel pod placed and its animation done,
@@ -39,10 +44,7 @@ class GameAutoPilotMissionTwoTest : public test::GameSceneTest {
     // deliveries), with the autopilot on as after an autoplay start and the game going on in
     // space; `salvaged` and `telescopes` say what is already collected.
     void LoadMissionTwo(bool salvaged, bool telescopes) {
-        P::SetStationBuild(4);
-        P::SetPodBuildAnime(8);
-        P::SetAnimationController(6);
-        P::SetStationBuildAnime(1);
+        StoreJunkMission();
         P::SetMinistation(salvaged ? J::kMinistationSalvaged : 0);
         P::SetTelescope1(telescopes ? 1 : 0);
         P::SetTelescope2(telescopes ? 1 : 0);
@@ -83,6 +85,55 @@ TEST_F(GameAutoPilotMissionTwoTest, TheFirstModuleIsCapturedAndFedIntoTheDockThe
     ExpectCapturedAndFed("Airlock1 captured");
     EXPECT_EQ(S::ministationstateint, 1);
     ASSERT_TRUE(RunUntil([&] { return Logged("Lab2 captured"); }, 30)) << lines;
+    EXPECT_EQ(reloads, 0);
+}
+
+// Taken over in mission two with the dashboard's switch just after a pickup: the drone is not
+// placed again for half a minute and the dashboard's thruster buttons fly it; handed back, the
+// autopilot goes on from where the game stands and feeds the carried module into the dock.
+TEST_F(GameAutoPilotMissionTwoTest, TakenOverTheButtonsFlyTheDroneAndHandedBackThePlacementsGoOn) {
+    LoadMissionTwo(false, false);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Airlock1 captured"); }, 60)) << lines;
+    ASSERT_TRUE(input.ClickControl(Active(), kSwitch));
+    Frames(1);
+    ASSERT_FALSE(board->autopilononoff);
+
+    // Nothing places the drone: no step of a frame is longer than a flight's.
+    float longest = 0;
+    Vec2 last = DroneAt();
+    RunUntil(
+        [&] {
+            const Vec2 at = DroneAt();
+            longest = std::max(longest, std::hypot(at.x - last.x, at.y - last.y));
+            last = at;
+            return false;
+        },
+        30);
+    EXPECT_LT(longest, 2) << "placed while switched off";
+    EXPECT_FALSE(Logged("Payload captured, building next phase")) << lines;
+    EXPECT_TRUE(board->satellitepayload) << "still carrying the module";
+
+    // The player's Up button pushes the drone along its nose.
+    const PhysicsBody* body = Drone()->Get<PhysicsBody>();
+    ASSERT_NE(body, nullptr);
+    const Vec2 before = body->Velocity();
+    ASSERT_TRUE(input.PressControl(Active(), kUp));
+    Seconds(1);
+    ASSERT_TRUE(input.ReleaseControl(Active(), kUp));
+    const Vec2 after = body->Velocity();
+    EXPECT_GT(std::hypot(after.x - before.x, after.y - before.y), 1) << "the button flies it";
+
+    // Handed back: the next placement feeds the carried module into the dock, which books its
+    // worth, before the next pickup.
+    const int stores = S::compA + S::compB + S::compC;
+    const std::size_t handedBack = lines.size();
+    ASSERT_TRUE(input.ClickControl(Active(), kSwitch));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Payload captured, building next phase"); }, 60))
+        << lines;
+    EXPECT_EQ(lines.find("Lab2 captured", handedBack), std::string::npos) << lines;
+    EXPECT_EQ(S::compA + S::compB + S::compC, stores + 600) << "Airlock1's 100/100/400";
+    EXPECT_EQ(S::buildstation, 5);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Lab2 captured"); }, 60)) << lines;
     EXPECT_EQ(reloads, 0);
 }
 

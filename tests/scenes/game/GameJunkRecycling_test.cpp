@@ -41,13 +41,9 @@ class GameJunkRecyclingTest : public test::GameSceneTest {
   protected:
     void SetUp() override {
         test::GameSceneTest::SetUp();
-        // The fuel pod placed and its animation done: the junk mission is on. The station's
-        // assembly is held (the animator stands past it), so the material stores change only by
-        // what the dock books, not by the build drones using them up.
-        P::SetStationBuild(4);
-        P::SetPodBuildAnime(8);
-        P::SetAnimationController(6);
-        P::SetStationBuildAnime(1);
+        // The material stores change only by what the dock books, not by the build drones
+        // using them up.
+        StoreJunkMission();
         ReloadAndWaitForTheField();
     }
 

@@ -338,6 +338,32 @@ TEST_F(MainSceneTest, TheEmblemRevealsTheTestPilotAfterItsThreshold) {
     EXPECT_FALSE(Shown("Canvas/TestPilot"));
 }
 
+// The test pilot's Autoplay opens the game with the whole-game autopilot on and launching by
+// itself; left for the menu, the menu shows autoplay off.
+TEST_F(MainSceneTest, AutoplayOpensTheGameWithTheAutopilotOnAndTheMenuAfterItShowsItOff) {
+    Open();
+    Frames(2);
+    RevealTestPilot();
+    Click("Canvas/TestPilot/Card/Autoplay");
+    EXPECT_EQ(Menu().autopilotstate->Text(), "O n");
+    ASSERT_GT(FramesUntilSceneChange(600), 0);
+    ASSERT_EQ(director.Active()->Name(), "Game");
+    Frames(2);
+    const S* board = director.Active()->FindScript<S>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->autopilononoff);
+    EXPECT_TRUE(board->autolaunch);
+
+    Click("Canvas/Dashboard/TopBar/Menu");
+    Frames(1);
+    Click("InGameMenu/Card/MainMenu");
+    ASSERT_GT(FramesUntilSceneChange(600), 0);
+    ASSERT_EQ(director.Active()->Name(), "Main");
+    Frames(2);
+    EXPECT_EQ(S::autopilotscenesurvivor, 0);
+    EXPECT_EQ(Menu().autopilotstate->Text(), "O f f");
+}
+
 TEST_F(MainSceneTest, APresetStoresItsProgressAndTheMenuOpensAgainShowingIt) {
     Open();
     Frames(2);
